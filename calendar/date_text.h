@@ -1,0 +1,47 @@
+// The engine's date text: year, "/", month, "/", day, month and day with at least two digits
+// ("%d/%.2d/%.2d"), digits written by hand because every list and conversion makes one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/day_count.h"
+
+namespace tarvex::cal {
+
+// Writes a number with at least minDigits digits (the sign, if any, comes before them) and
+// returns the end of what it wrote; out needs room for 21 characters.
+inline char* writeNumber(char* out, std::int64_t value, int minDigits) {
+    std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = ~magnitude + 1;
+    }
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count < minDigits) digits[count++] = '0';
+    while (count > 0) *out++ = digits[--count];
+    return out;
+}
+
+// "%d/%.2d/%.2d", or "%.2d/%.2d/%.2d" with padYear (the Julian-day form of a Shamsi date).
+inline std::string formatDate(std::int64_t year, std::int64_t month, std::int64_t day,
+                              bool padYear = false) {
+    char buffer[64];
+    char* end = writeNumber(buffer, year, padYear ? 2 : 1);
+    *end++ = '/';
+    end = writeNumber(end, month, 2);
+    *end++ = '/';
+    end = writeNumber(end, day, 2);
+    return std::string(buffer, end);
+}
+
+inline std::string formatDate(const Ymd& date, bool padYear = false) {
+    return formatDate(date.year, date.month, date.day, padYear);
+}
+
+}  // namespace tarvex::cal

@@ -1,0 +1,134 @@
+// The six check lists, each in its own order with its own texts.
+#include "commands/checks.h"
+
+#include "calendar/day_count.h"
+#include "commands/command_texts.h"
+
+namespace tarvex {
+
+namespace {
+
+namespace text = command_texts;
+
+constexpr int kLastShamsiYear = 4000;
+constexpr int kLastQamariYear = 4123;
+constexpr int kShamsiStartMiladiYear = 622;
+
+bool isEnglish(int language) { return language != 0; }
+
+bool monthOrDayTooLarge(const DateTriple& d) { return d.month > 12 || d.day > 31; }
+bool isMissingEsfand30(const DateTriple& d) {
+    return d.month == 12 && d.day == 30 && !cal::isShamsiListLeap(d.year);
+}
+bool isMissingFebruary29(const DateTriple& d) {
+    return d.month == 2 && d.day == 29 && !cal::isGregorianLeap(d.year);
+}
+// After 19 March 4622, the last day of Shamsi year 4000.
+bool isMiladiAfterShamsi4000(const DateTriple& d) {
+    return (d.year == 4622 && d.month == 3 && d.day >= 20) || (d.year == 4622 && d.month >= 4) ||
+           d.year > 4622;
+}
+// After 3 Jumada al-Thani 4123, the same last day.
+bool isQamariAfterShamsi4000(const DateTriple& d) {
+    return (d.year == kLastQamariYear && d.month == 6 && d.day >= 4) ||
+           (d.year == kLastQamariYear && d.month >= 7) || d.year > kLastQamariYear;
+}
+
+std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kResultFields) {
+    return CheckFailure{message, emptied};
+}
+
+std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const DateTriple& d,
+                                                int language) {
+    if (s.empty()) return fail(text::kEnterDateWithStop);
+    if (d.year < 1) return fail(text::kInputWrong);
+    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
+    if (isMissingEsfand30(d)) return fail(messages::kShamsiNotLeap);
+    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (d.year > kLastShamsiYear) {
+        return fail(isEnglish(language) ? std::string_view() : text::kAfterShamsi4000);
+    }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const DateTriple& d) {
+    if (s.empty()) return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
+    if (isMissingFebruary29(d)) return fail(messages::kMiladiNotLeap);
+    if (d.year < kShamsiStartMiladiYear) return fail(text::kBeforeMiladi622);
+    if (d.year == kShamsiStartMiladiYear && d.month <= 2) return fail(text::kBeforeShamsi1);
+    if (d.year == kShamsiStartMiladiYear && d.month == 3 && d.day <= 21) {
+        return fail(text::kBeforeShamsi1);
+    }
+    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (isMiladiAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const DateTriple& d,
+                                                int language) {
+    if (s.empty()) return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
+    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (isMissingEsfand30(d)) return fail(messages::kShamsiNotLeap);
+    // 26 Tir of year 1 is the first Qamari day.
+    if (d.year < 1 || (d.year == 1 && d.month <= 3) || (d.year == 1 && d.month == 4 && d.day <= 25)) {
+        return fail(text::kBeforeQamariStart);
+    }
+    if (d.year > kLastShamsiYear) {
+        return fail(isEnglish(language) ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
+                    kInputField | kResultFields);
+    }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const DateTriple& d) {
+    if (s.empty()) return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
+    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (isMiladiAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
+    if (isMissingFebruary29(d)) return fail(messages::kMiladiNotLeap);
+    if (d.year < kShamsiStartMiladiYear) return fail(text::kInputBeforeMiladi622);
+    if ((d.year == kShamsiStartMiladiYear && d.month <= 6) ||
+        (d.year == kShamsiStartMiladiYear && d.month == 7 && d.day <= 17)) {
+        return fail(text::kMiladiBefore18July622);
+    }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple& d) {
+    if (s.empty()) return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
+    if (d.year < 1) return fail(text::kDateWrong);
+    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (isQamariAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
+    return std::nullopt;
+}
+
+}  // namespace
+
+DateCheck CheckDateText(std::u16string_view text, Command command, int language) {
+    DateCheck check;
+    check.date = ReadDateText(text);
+    switch (command) {
+        case Command::ShamsiToMiladi:
+            check.failure = checkShamsiToMiladi(text, check.date, language);
+            break;
+        case Command::MiladiToShamsi:
+            check.failure = checkMiladiToShamsi(text, check.date);
+            break;
+        case Command::ShamsiToQamari:
+            check.failure = checkShamsiToQamari(text, check.date, language);
+            break;
+        case Command::MiladiToQamari:
+            check.failure = checkMiladiToQamari(text, check.date);
+            break;
+        case Command::QamariToShamsi:
+        case Command::QamariToMiladi:
+            check.failure = checkQamari(text, check.date);
+            break;
+    }
+    return check;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,35 @@
+// The texts of the six conversion commands: check messages, captions and the leap mark.
+// Like messages differ between commands in letter forms and a leading full stop; each check
+// names exactly the text its command shows.
+#pragma once
+
+#include <string_view>
+
+#include "calendar/messages.h"
+
+namespace tarvex::command_texts {
+
+inline constexpr std::string_view kEnterDateWithStop = ".لطفا تاریخ را وارد کنید";
+inline constexpr std::string_view kEnterDate = "لطفا تاریخ را وارد کنید";
+inline constexpr std::string_view kInputWrong = "تاريخ ورودي صحيح نيست";
+inline constexpr std::string_view kBadFormat = "قالب بندي تاريخ ورودي صحيح نيست";
+inline constexpr std::string_view kDateWrong = "تاریخ ورودی صحیح نمی باشد";
+inline constexpr std::string_view kAfterShamsi4000 = "تاریخ ورودی بعد از سال 4000 شمسي مي باشد";
+inline constexpr std::string_view kAfterShamsi4000Short = "تاريخ ورودي بعد از سال 4000 شمسي است";
+inline constexpr std::string_view kBeforeMiladi622 = "تاريخ مورد نظر قبل از سال 622 ميلادي مي باشد";
+inline constexpr std::string_view kBeforeShamsi1 = "تاريخ مورد نظر قبل از سال 1 شمسي است";
+inline constexpr std::string_view kBeforeQamariStart = "شروع تاريخ قمري در 26 تير سال 1 شمسي بوده است";
+inline constexpr std::string_view kIncorrectDateEnglish = "Incorrect Date.";
+inline constexpr std::string_view kInputBeforeMiladi622 = "تاريخ ورودي قبل از سال 622 ميلادي مي باشد";
+inline constexpr std::string_view kMiladiBefore18July622 = messages::kBeforeQamariEpoch;
+
+// Captions of the two date rows: the first words, then one calendar word each.
+inline constexpr std::string_view kInputCaptionStart = "تاریخ مورد نظر";
+inline constexpr std::string_view kResultCaptionStart = "تاریخ تبدیل شده";
+inline constexpr std::string_view kShamsiWord = "شمسی ";
+inline constexpr std::string_view kMiladiWord = "میلادی ";
+inline constexpr std::string_view kQamariWord = "قمری ";
+
+inline constexpr std::string_view kLeapMark = "کبيسه";
+
+}  // namespace tarvex::command_texts
