@@ -7,7 +7,8 @@ namespace tarvex {
 
 namespace {
 const names::Animal* animalOf(int year) {
-    if (year < CAnimal::kFirstYear || year > CAnimal::kLastYear) return nullptr;
+    if (year < CAnimal::kFirstYear || year > CAnimal::kLastYear)
+        return nullptr;
     return &names::kAnimals[static_cast<std::size_t>((year + 5) % 12)];
 }
 }  // namespace

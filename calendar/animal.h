@@ -6,7 +6,7 @@
 namespace tarvex {
 
 class CAnimal {
-public:
+  public:
     // Years -5 to 4001 carry an animal; any other year gets the empty text.
     static constexpr int kFirstYear = -5;
     static constexpr int kLastYear = 4001;

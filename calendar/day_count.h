@@ -19,7 +19,9 @@ constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
+constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+    return a - floorDiv(a, b) * b;
+}
 
 // Julian day of absolute day 0 (the Julian day is the absolute day plus this).
 constexpr double kJulianDayOfDayZero = 1721424.5;
@@ -42,9 +44,9 @@ constexpr std::int64_t daysFromMiladi(std::int64_t year, std::int64_t month, std
     month = floorMod(month - 1, 12) + 1;
     const std::int64_t y = month <= 2 ? year - 1 : year;
     const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yearOfEra = y - era * 400;                                  // 0..399
-    const std::int64_t monthFromMarch = month > 2 ? month - 3 : month + 9;         // 0..11
-    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5;                 // to the 1st
+    const std::int64_t yearOfEra = y - era * 400;                           // 0..399
+    const std::int64_t monthFromMarch = month > 2 ? month - 3 : month + 9;  // 0..11
+    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5;          // to the 1st
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * kDaysPer400Years + dayOfEra - 719468 + kAbsoluteDayOf1970 + (day - 1);
 }
@@ -52,11 +54,11 @@ constexpr std::int64_t daysFromMiladi(std::int64_t year, std::int64_t month, std
 constexpr Ymd miladiFromDays(std::int64_t absolute) {
     const std::int64_t z = absolute - kAbsoluteDayOf1970 + 719468;
     const std::int64_t era = floorDiv(z, kDaysPer400Years);
-    const std::int64_t dayOfEra = z - era * kDaysPer400Years;                      // 0..146096
+    const std::int64_t dayOfEra = z - era * kDaysPer400Years;  // 0..146096
     const std::int64_t yearOfEra =
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
     const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;                             // 0..11
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11
     const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
     const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
@@ -93,9 +95,12 @@ constexpr bool isShamsiCycleLeap(std::int64_t year) {
 
 // The leap list: the cycle arithmetic for years 4..4001, except that 796 is leap and 797 not.
 constexpr bool isShamsiListLeap(std::int64_t year) {
-    if (year < kShamsiLeapListFirst || year > kShamsiLeapListLast) return false;
-    if (year == kShamsiListOnlyLeap) return true;
-    if (year == kShamsiCycleOnlyLeap) return false;
+    if (year < kShamsiLeapListFirst || year > kShamsiLeapListLast)
+        return false;
+    if (year == kShamsiListOnlyLeap)
+        return true;
+    if (year == kShamsiCycleOnlyLeap)
+        return false;
     return isShamsiCycleLeap(year);
 }
 
@@ -131,8 +136,8 @@ constexpr Ymd shamsiFromDays(std::int64_t absolute) {
     }
     const std::int64_t year = kShamsiCycleYears * cycle + yearOfCycle + kShamsiCycleAnchor;
     const std::int64_t dayOfYear = absolute - shamsiYearStart(year) + 1;  // 1..366
-    const int month = static_cast<int>(dayOfYear <= 186 ? (dayOfYear + 30) / 31
-                                                         : (dayOfYear - 6 + 29) / 30);
+    const int month =
+        static_cast<int>(dayOfYear <= 186 ? (dayOfYear + 30) / 31 : (dayOfYear - 6 + 29) / 30);
     const int day = static_cast<int>(dayOfYear - shamsiDaysBeforeMonth(month));
     return {year, month, day};
 }
@@ -144,7 +149,9 @@ constexpr std::int64_t kQamariCycleYears = 30;
 constexpr std::int64_t kQamariCycleDays = 10631;
 
 // Leap years of the 30-year cycle: 2, 5, 7, 10, 13, 15, 18, 21, 24, 26, 29.
-constexpr bool isQamariLeap(std::int64_t year) { return floorMod(15 + 11 * year, 30) < 11; }
+constexpr bool isQamariLeap(std::int64_t year) {
+    return floorMod(15 + 11 * year, 30) < 11;
+}
 
 // Days before 1 Muharram of a year: 354 a year plus the leap days of the years before it.
 constexpr std::int64_t qamariYearStart(std::int64_t year) {
@@ -165,10 +172,12 @@ constexpr std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std
 constexpr Ymd qamariFromDays(std::int64_t absolute) {
     const std::int64_t offset = absolute - kQamariDaysBeforeEpoch - 1;  // 0 on 1 Muharram 1
     std::int64_t year = floorDiv(kQamariCycleYears * offset + 10646, kQamariCycleDays);
-    if (qamariYearStart(year + 1) < absolute) ++year;
-    if (qamariYearStart(year) >= absolute) --year;
+    if (qamariYearStart(year + 1) < absolute)
+        ++year;
+    if (qamariYearStart(year) >= absolute)
+        --year;
     const std::int64_t dayOfYear = absolute - qamariYearStart(year);  // 1..355
-    const std::int64_t monthGuess = (2 * dayOfYear + 58) / 59;
+    const std::int64_t monthGuess = (2 * dayOfYear + 57) / 59;
     const int month = static_cast<int>(monthGuess > 12 ? 12 : monthGuess);
     const int day = static_cast<int>(dayOfYear - qamariDaysBeforeMonth(month));
     return {year, month, day};

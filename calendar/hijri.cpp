@@ -20,7 +20,8 @@ void GregorianToHijri(const CalendarDate& miladi, CalendarDate& qamari) {
 }
 
 void HijriToGregorian(const CalendarDate& qamari, CalendarDate& miladi) {
-    miladi = toRecord(GregorianFromAbsolute(AbsoluteFromHijri(qamari.year, qamari.month, qamari.day)));
+    miladi =
+        toRecord(GregorianFromAbsolute(AbsoluteFromHijri(qamari.year, qamari.month, qamari.day)));
 }
 
 }  // namespace tarvex::Hijri

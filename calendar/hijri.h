@@ -25,13 +25,19 @@ constexpr cal::Ymd GregorianFromAbsolute(std::int64_t absolute) {
     return cal::miladiFromDays(absolute);
 }
 // Days before 1 Muharram of the year.
-constexpr std::int64_t HijriYearStart(std::int64_t year) { return cal::qamariYearStart(year); }
+constexpr std::int64_t HijriYearStart(std::int64_t year) {
+    return cal::qamariYearStart(year);
+}
 constexpr std::int64_t AbsoluteFromHijri(std::int64_t year, std::int64_t month, std::int64_t day) {
     return cal::daysFromQamari(year, month, day);
 }
-constexpr cal::Ymd HijriFromAbsolute(std::int64_t absolute) { return cal::qamariFromDays(absolute); }
+constexpr cal::Ymd HijriFromAbsolute(std::int64_t absolute) {
+    return cal::qamariFromDays(absolute);
+}
 
-constexpr int IsHijriLeap(int year) { return cal::isQamariLeap(year) ? 1 : 0; }
+constexpr int IsHijriLeap(int year) {
+    return cal::isQamariLeap(year) ? 1 : 0;
+}
 
 // A Miladi date on or before the last day before the first Qamari day (17 July 622) has no
 // Qamari date: the record comes back as 0/0/0.

@@ -9,6 +9,7 @@ inline constexpr std::string_view kShamsiNotLeap = "سال شمسي مورد ن�
 inline constexpr std::string_view kMiladiNotLeap = "سال ميلادي مورد نظر کبيسه نمي باشد";
 inline constexpr std::string_view kBeforeShamsiEpoch = "تاريخ مورد نظر صحيح نمي باشد";
 // Also the main window's word for a Miladi date before the first Qamari day.
-inline constexpr std::string_view kBeforeQamariEpoch = "تاريخ ميلادي بايد بعد از 18 جولاي سال 622 باشد";
+inline constexpr std::string_view kBeforeQamariEpoch =
+    "تاريخ ميلادي بايد بعد از 18 جولاي سال 622 باشد";
 
 }  // namespace tarvex::messages

@@ -10,94 +10,40 @@ namespace tarvex::names {
 
 // Miladi months, January first.
 inline constexpr std::array<std::string_view, 12> kMiladiMonths = {
-    "ژانويه",
-    "فوريه",
-    "مارس",
-    "آوريل",
-    "مي",
-    "ژوئن",
-    "جولاي",
-    "آگوست",
-    "سپتامبر",
-    "اکتبر",
-    "نوامبر",
-    "دسامبر",
+    "ژانويه", "فوريه", "مارس",    "آوريل", "مي",     "ژوئن",
+    "جولاي",  "آگوست", "سپتامبر", "اکتبر", "نوامبر", "دسامبر",
 };
 
 // Shamsi months, Farvardin first.
 inline constexpr std::array<std::string_view, 12> kShamsiMonths = {
-    "فروردين",
-    "ارديبهشت",
-    "خرداد",
-    "تير",
-    "مرداد",
-    "شهريور",
-    "مهر",
-    "آبان",
-    "آذر",
-    "دي",
-    "بهمن",
-    "اسفند",
+    "فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور",
+    "مهر",     "آبان",     "آذر",   "دي",  "بهمن",  "اسفند",
 };
 
 // Qamari months, Muharram first.
 inline constexpr std::array<std::string_view, 12> kQamariMonths = {
-    "محرم",
-    "صفر",
-    "ربيع الاول",
-    "ربيع الثاني",
-    "جمادي الاول",
-    "جمادي الثاني",
-    "رجب",
-    "شعبان",
-    "رمضان",
-    "شوال",
-    "ذي القعده",
-    "ذي الحجه",
+    "محرم", "صفر",   "ربيع الاول", "ربيع الثاني", "جمادي الاول", "جمادي الثاني",
+    "رجب",  "شعبان", "رمضان",      "شوال",        "ذي القعده",   "ذي الحجه",
 };
 
 // ShamsiWeekday in English, Saturday first (the Shamsi weekday number less one).
 inline constexpr std::array<std::string_view, 7> kShamsiWeekdaysEnglish = {
-    "Saturday",
-    "Sunday",
-    "Monday",
-    "Tuesday",
-    "Wednesday",
-    "Tursday",
-    "Friday",
+    "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Tursday", "Friday",
 };
 
 // ShamsiWeekday in Persian, Saturday first; Thursday is written without a space.
 inline constexpr std::array<std::string_view, 7> kShamsiWeekdaysPersian = {
-    "شنبه",
-    "يکشنبه",
-    "دوشنبه",
-    "سه شنبه",
-    "چهارشنبه",
-    "پنجشنبه",
-    "جمعه",
+    "شنبه", "يکشنبه", "دوشنبه", "سه شنبه", "چهارشنبه", "پنجشنبه", "جمعه",
 };
 
 // MiladiWeekdayName in Persian, Sunday first (the Miladi weekday index); Thursday has a space.
 inline constexpr std::array<std::string_view, 7> kMiladiWeekdaysPersian = {
-    "يکشنبه",
-    "دوشنبه",
-    "سه شنبه",
-    "چهارشنبه",
-    "پنج شنبه",
-    "جمعه",
-    "شنبه",
+    "يکشنبه", "دوشنبه", "سه شنبه", "چهارشنبه", "پنج شنبه", "جمعه", "شنبه",
 };
 
 // MiladiWeekdayName in English, Sunday first.
 inline constexpr std::array<std::string_view, 7> kMiladiWeekdaysEnglish = {
-    "Sunday",
-    "Monday",
-    "Tuesday",
-    "Wednesday",
-    "Turseday",
-    "Friday",
-    "Saturday",
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Turseday", "Friday", "Saturday",
 };
 
 struct Animal {

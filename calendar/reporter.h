@@ -7,7 +7,7 @@
 namespace tarvex {
 
 class Reporter {
-public:
+  public:
     virtual ~Reporter() = default;
     // Called before the operation returns its empty result.
     virtual void report(std::string_view message) = 0;

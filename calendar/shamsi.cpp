@@ -18,24 +18,32 @@ using cal::floorMod;
 constexpr int kEsfand = 12;
 constexpr int kFebruary = 2;
 constexpr int kFridayIndex = 5;  // Miladi weekday index of 1 Farvardin 1
-// The weekday classes of 1 Farvardin run to the end of the leap list; after it every year is common.
+// The weekday classes of 1 Farvardin run to the end of the leap list; after it every year is
+// common.
 constexpr std::int64_t kLastYearOfWeekdayClasses = cal::kShamsiLeapListLast + 1;
 
 // Miladi weekday index of 1 Farvardin, stepping one weekday after a common year and two after a
 // year of the leap list. The list and the conversions' arithmetic differ only in year 797,
 // which the list begins one weekday later.
 int shamsiYearStartWeekday(std::int64_t year) {
-    if (year < 1) return static_cast<int>(floorMod(kFridayIndex + (year - 1), 7));
-    const std::int64_t counted = year < kLastYearOfWeekdayClasses ? year : kLastYearOfWeekdayClasses;
+    if (year < 1)
+        return static_cast<int>(floorMod(kFridayIndex + (year - 1), 7));
+    const std::int64_t counted =
+        year < kLastYearOfWeekdayClasses ? year : kLastYearOfWeekdayClasses;
     std::int64_t weekday = cal::miladiWeekdayIndex(cal::shamsiYearStart(counted));
-    if (counted == cal::kShamsiCycleOnlyLeap) ++weekday;
+    if (counted == cal::kShamsiCycleOnlyLeap)
+        ++weekday;
     return static_cast<int>(floorMod(weekday + (year - counted), 7));
 }
 
 // Shamsi weekday number (Saturday 1) from the Miladi weekday index (Sunday 0).
-constexpr int shamsiNumberOfIndex(int index) { return (index + 1) % 7 + 1; }
+constexpr int shamsiNumberOfIndex(int index) {
+    return (index + 1) % 7 + 1;
+}
 
-bool isRealDayCount(double jd) { return std::isfinite(jd) && std::fabs(jd) < 1e15; }
+bool isRealDayCount(double jd) {
+    return std::isfinite(jd) && std::fabs(jd) < 1e15;
+}
 
 }  // namespace
 
@@ -44,11 +52,17 @@ std::string CShamsi::refuse(std::string_view message) {
     return {};
 }
 
-int CShamsi::IsMiladiLeap(int year) { return cal::isGregorianLeap(year) ? 1 : 0; }
+int CShamsi::IsMiladiLeap(int year) {
+    return cal::isGregorianLeap(year) ? 1 : 0;
+}
 
-int CShamsi::IsShamsiLeap(int year) { return cal::isShamsiListLeap(year) ? 1 : 0; }
+int CShamsi::IsShamsiLeap(int year) {
+    return cal::isShamsiListLeap(year) ? 1 : 0;
+}
 
-bool CShamsi::IsQamariLeap(int year) { return cal::isQamariLeap(year); }
+bool CShamsi::IsQamariLeap(int year) {
+    return cal::isQamariLeap(year);
+}
 
 const std::array<std::string_view, 7>& CShamsi::EnglishWeekdays() {
     return names::kShamsiWeekdaysEnglish;
@@ -65,7 +79,8 @@ WeekdayAnswer CShamsi::ShamsiWeekday(int year, int month, int day, bool asText,
     const int index = static_cast<int>(
         floorMod(shamsiYearStartWeekday(y) + cal::shamsiDaysBeforeMonth(m) + day - 1, 7));
     const int number = shamsiNumberOfIndex(index);
-    if (!asText) return {number, {}};
+    if (!asText)
+        return {number, {}};
     const auto& table = persian ? names::kShamsiWeekdaysPersian : EnglishWeekdays();
     return {number, table[static_cast<std::size_t>(number - 1)]};
 }
@@ -83,10 +98,12 @@ WeekdayAnswer CShamsi::MiladiWeekdayName(int year, int month, int day, bool pers
     static constexpr std::array<int, 4> kCenturyCode = {6, 4, 2, 0};  // by century mod 4
     const int centuryCode = kCenturyCode[static_cast<std::size_t>(century % 4)];
     std::int64_t yearCode = (twoDigits / 4 + twoDigits) % 7;
-    if (m <= kFebruary && cal::isGregorianLeap(y)) --yearCode;
+    if (m <= kFebruary && cal::isGregorianLeap(y))
+        --yearCode;
     const int index = static_cast<int>(floorMod(
         centuryCode + yearCode + kMonthKey[static_cast<std::size_t>(m - 1)] + floorMod(day, 7), 7));
-    if (!named) return {index, {}};
+    if (!named)
+        return {index, {}};
     const auto& table = persian ? names::kMiladiWeekdaysPersian : names::kMiladiWeekdaysEnglish;
     return {index, table[static_cast<std::size_t>(index)]};
 }
@@ -95,7 +112,8 @@ std::string CShamsi::ShamsiToMiladi(int year, int month, int day) {
     if (month == kEsfand && day == 30 && !cal::isShamsiListLeap(year)) {
         return refuse(messages::kShamsiNotLeap);
     }
-    if (year < 1) return {};
+    if (year < 1)
+        return {};
     return cal::formatDate(cal::miladiFromDays(cal::daysFromShamsi(year, month, day)));
 }
 
@@ -104,7 +122,8 @@ std::string CShamsi::MiladiToShamsi(int year, int month, int day) {
         return refuse(messages::kMiladiNotLeap);
     }
     const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kShamsiEpoch) return refuse(messages::kBeforeShamsiEpoch);
+    if (absolute < cal::kShamsiEpoch)
+        return refuse(messages::kBeforeShamsiEpoch);
     return cal::formatDate(cal::shamsiFromDays(absolute));
 }
 
@@ -113,7 +132,8 @@ double CShamsi::ShamsiToJulianDay(int year, int month, int day) const {
 }
 
 std::string CShamsi::JulianDayToShamsi(double jd) const {
-    if (!isRealDayCount(jd)) return {};
+    if (!isRealDayCount(jd))
+        return {};
     const auto absolute = static_cast<std::int64_t>(std::floor(jd)) - 1721424;
     return cal::formatDate(cal::shamsiFromDays(absolute), true);
 }
@@ -123,7 +143,8 @@ double CShamsi::MiladiToJulianDay(int year, int month, int day) const {
 }
 
 std::string CShamsi::JulianDayToMiladi(double jd) const {
-    if (!isRealDayCount(jd)) return {};
+    if (!isRealDayCount(jd))
+        return {};
     const auto absolute = static_cast<std::int64_t>(std::floor(jd - 0.5)) - 1721424;
     return cal::formatDate(cal::miladiFromDays(absolute));
 }
@@ -133,7 +154,8 @@ std::string CShamsi::MiladiToQamari(int year, int month, int day) {
         return refuse(messages::kMiladiNotLeap);
     }
     const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute <= cal::kQamariDaysBeforeEpoch) return refuse(messages::kBeforeQamariEpoch);
+    if (absolute <= cal::kQamariDaysBeforeEpoch)
+        return refuse(messages::kBeforeQamariEpoch);
     return cal::formatDate(cal::qamariFromDays(absolute));
 }
 
@@ -145,15 +167,18 @@ std::string CShamsi::ShamsiToQamari(int year, int month, int day) {
     if (month == kEsfand && day == 30 && !cal::isShamsiListLeap(year)) {
         return refuse(messages::kShamsiNotLeap);
     }
-    if (year < 1) return {};
+    if (year < 1)
+        return {};
     const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
-    if (absolute <= cal::kQamariDaysBeforeEpoch) return refuse(messages::kBeforeQamariEpoch);
+    if (absolute <= cal::kQamariDaysBeforeEpoch)
+        return refuse(messages::kBeforeQamariEpoch);
     return cal::formatDate(cal::qamariFromDays(absolute));
 }
 
 std::string CShamsi::QamariToShamsi(int year, int month, int day) {
     const std::int64_t absolute = cal::daysFromQamari(year, month, day);
-    if (absolute < cal::kShamsiEpoch) return refuse(messages::kBeforeShamsiEpoch);
+    if (absolute < cal::kShamsiEpoch)
+        return refuse(messages::kBeforeShamsiEpoch);
     return cal::formatDate(cal::shamsiFromDays(absolute));
 }
 

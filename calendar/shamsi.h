@@ -20,7 +20,7 @@ struct WeekdayAnswer {
 };
 
 class CShamsi {
-public:
+  public:
     explicit CShamsi(Reporter& reporter) : reporter_(reporter) {}
 
     static int IsMiladiLeap(int year);
@@ -50,7 +50,7 @@ public:
     std::string ShamsiToQamari(int year, int month, int day);
     std::string QamariToShamsi(int year, int month, int day);
 
-private:
+  private:
     std::string refuse(std::string_view message);
 
     Reporter& reporter_;

@@ -39,14 +39,16 @@ int UsageError(const Streams& io, std::string_view problem) {
 }
 
 int Run(std::span<const std::string_view> args, const Streams& io) {
-    if (args.empty()) return UsageError(io, "a command is missing");
+    if (args.empty())
+        return UsageError(io, "a command is missing");
     const std::string_view command = args.front();
     const auto rest = args.subspan(1);
     if (command == "--help" || command == "-h" || command == "help") {
         write(io.out, kUsage);
         return kExitOk;
     }
-    if (command == "convert") return RunConvert(rest, io);
+    if (command == "convert")
+        return RunConvert(rest, io);
     return UsageError(io, "unknown command '" + std::string(command) + "'");
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<Direction, 6> kDirections = {{
 
 // The engine's refusals, one line each on standard error.
 class StreamReporter : public Reporter {
-public:
+  public:
     explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
     void report(std::string_view message) override {
         std::fwrite(message.data(), 1, message.size(), stream_);
@@ -36,12 +36,12 @@ public:
         std::fflush(stream_);
     }
 
-private:
+  private:
     std::FILE* stream_;
 };
 
 class Converter {
-public:
+  public:
     Converter(Command command, int language, const Streams& io)
         : command_(command), language_(language), io_(io), reporter_(io.err) {
         out_.reserve(kFlushSize + 256);
@@ -57,26 +57,30 @@ public:
             out_ += outcome.failure->message;
         } else {
             const ConversionTexts& t = outcome.texts;
-            if (t.result.empty()) anyRefused_ = true;
-            for (const std::string* field : {&t.result, &t.weekday, &t.inputLeapMark,
-                                             &t.resultLeapMark, &t.balloon}) {
-                if (field != &t.result) out_ += '\t';
+            if (t.result.empty())
+                anyRefused_ = true;
+            for (const std::string* field :
+                 {&t.result, &t.weekday, &t.inputLeapMark, &t.resultLeapMark, &t.balloon}) {
+                if (field != &t.result)
+                    out_ += '\t';
                 out_ += *field;
             }
         }
         out_ += '\n';
-        if (out_.size() >= kFlushSize) flush();
+        if (out_.size() >= kFlushSize)
+            flush();
     }
 
     void flush() {
-        if (out_.empty()) return;
+        if (out_.empty())
+            return;
         std::fwrite(out_.data(), 1, out_.size(), io_.out);
         out_.clear();
     }
 
     bool anyRefused() const { return anyRefused_; }
 
-private:
+  private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     Command command_;
     int language_;
@@ -105,7 +109,8 @@ void convertStandardInput(Converter& converter, std::FILE* in) {
                 pending += line;
                 line = pending;
             }
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
             converter.convert(line);
             pending.clear();
             data.remove_prefix(newline + 1);
@@ -114,7 +119,8 @@ void convertStandardInput(Converter& converter, std::FILE* in) {
     }
     if (!pending.empty()) {
         std::string_view line = pending;
-        if (line.back() == '\r') line.remove_suffix(1);
+        if (line.back() == '\r')
+            line.remove_suffix(1);
         converter.convert(line);
     }
 }
@@ -122,10 +128,12 @@ void convertStandardInput(Converter& converter, std::FILE* in) {
 }  // namespace
 
 int RunConvert(std::span<const std::string_view> args, const Streams& io) {
-    if (args.empty()) return UsageError(io, "convert needs a DIRECTION");
+    if (args.empty())
+        return UsageError(io, "convert needs a DIRECTION");
     const Direction* direction = nullptr;
     for (const Direction& d : kDirections) {
-        if (d.name == args.front()) direction = &d;
+        if (d.name == args.front())
+            direction = &d;
     }
     if (!direction) {
         return UsageError(io, "unknown direction '" + std::string(args.front()) + "'");

@@ -14,9 +14,13 @@ constexpr int kLastShamsiYear = 4000;
 constexpr int kLastQamariYear = 4123;
 constexpr int kShamsiStartMiladiYear = 622;
 
-bool isEnglish(int language) { return language != 0; }
+bool isEnglish(int language) {
+    return language != 0;
+}
 
-bool monthOrDayTooLarge(const DateTriple& d) { return d.month > 12 || d.day > 31; }
+bool monthOrDayTooLarge(const DateTriple& d) {
+    return d.month > 12 || d.day > 31;
+}
 bool isMissingEsfand30(const DateTriple& d) {
     return d.month == 12 && d.day == 30 && !cal::isShamsiListLeap(d.year);
 }
@@ -40,11 +44,16 @@ std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kR
 
 std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const DateTriple& d,
                                                 int language) {
-    if (s.empty()) return fail(text::kEnterDateWithStop);
-    if (d.year < 1) return fail(text::kInputWrong);
-    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
-    if (isMissingEsfand30(d)) return fail(messages::kShamsiNotLeap);
-    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
+    if (s.empty())
+        return fail(text::kEnterDateWithStop);
+    if (d.year < 1)
+        return fail(text::kInputWrong);
+    if (!HasDateSlashes(s))
+        return fail(text::kBadFormat);
+    if (isMissingEsfand30(d))
+        return fail(messages::kShamsiNotLeap);
+    if (monthOrDayTooLarge(d))
+        return fail(text::kDateWrong);
     if (d.year > kLastShamsiYear) {
         return fail(isEnglish(language) ? std::string_view() : text::kAfterShamsi4000);
     }
@@ -52,27 +61,39 @@ std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const Dat
 }
 
 std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const DateTriple& d) {
-    if (s.empty()) return fail(text::kEnterDate, 0);
-    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
-    if (isMissingFebruary29(d)) return fail(messages::kMiladiNotLeap);
-    if (d.year < kShamsiStartMiladiYear) return fail(text::kBeforeMiladi622);
-    if (d.year == kShamsiStartMiladiYear && d.month <= 2) return fail(text::kBeforeShamsi1);
+    if (s.empty())
+        return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s))
+        return fail(text::kBadFormat);
+    if (isMissingFebruary29(d))
+        return fail(messages::kMiladiNotLeap);
+    if (d.year < kShamsiStartMiladiYear)
+        return fail(text::kBeforeMiladi622);
+    if (d.year == kShamsiStartMiladiYear && d.month <= 2)
+        return fail(text::kBeforeShamsi1);
     if (d.year == kShamsiStartMiladiYear && d.month == 3 && d.day <= 21) {
         return fail(text::kBeforeShamsi1);
     }
-    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
-    if (isMiladiAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
+    if (monthOrDayTooLarge(d))
+        return fail(text::kDateWrong);
+    if (isMiladiAfterShamsi4000(d))
+        return fail(text::kAfterShamsi4000Short);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const DateTriple& d,
                                                 int language) {
-    if (s.empty()) return fail(text::kEnterDate, 0);
-    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
-    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
-    if (isMissingEsfand30(d)) return fail(messages::kShamsiNotLeap);
+    if (s.empty())
+        return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s))
+        return fail(text::kBadFormat);
+    if (monthOrDayTooLarge(d))
+        return fail(text::kDateWrong);
+    if (isMissingEsfand30(d))
+        return fail(messages::kShamsiNotLeap);
     // 26 Tir of year 1 is the first Qamari day.
-    if (d.year < 1 || (d.year == 1 && d.month <= 3) || (d.year == 1 && d.month == 4 && d.day <= 25)) {
+    if (d.year < 1 || (d.year == 1 && d.month <= 3) ||
+        (d.year == 1 && d.month == 4 && d.day <= 25)) {
         return fail(text::kBeforeQamariStart);
     }
     if (d.year > kLastShamsiYear) {
@@ -83,12 +104,18 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
 }
 
 std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const DateTriple& d) {
-    if (s.empty()) return fail(text::kEnterDate, 0);
-    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
-    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
-    if (isMiladiAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
-    if (isMissingFebruary29(d)) return fail(messages::kMiladiNotLeap);
-    if (d.year < kShamsiStartMiladiYear) return fail(text::kInputBeforeMiladi622);
+    if (s.empty())
+        return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s))
+        return fail(text::kBadFormat);
+    if (monthOrDayTooLarge(d))
+        return fail(text::kDateWrong);
+    if (isMiladiAfterShamsi4000(d))
+        return fail(text::kAfterShamsi4000Short);
+    if (isMissingFebruary29(d))
+        return fail(messages::kMiladiNotLeap);
+    if (d.year < kShamsiStartMiladiYear)
+        return fail(text::kInputBeforeMiladi622);
     if ((d.year == kShamsiStartMiladiYear && d.month <= 6) ||
         (d.year == kShamsiStartMiladiYear && d.month == 7 && d.day <= 17)) {
         return fail(text::kMiladiBefore18July622);
@@ -97,11 +124,16 @@ std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const Dat
 }
 
 std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple& d) {
-    if (s.empty()) return fail(text::kEnterDate, 0);
-    if (!HasDateSlashes(s)) return fail(text::kBadFormat);
-    if (d.year < 1) return fail(text::kDateWrong);
-    if (monthOrDayTooLarge(d)) return fail(text::kDateWrong);
-    if (isQamariAfterShamsi4000(d)) return fail(text::kAfterShamsi4000Short);
+    if (s.empty())
+        return fail(text::kEnterDate, 0);
+    if (!HasDateSlashes(s))
+        return fail(text::kBadFormat);
+    if (d.year < 1)
+        return fail(text::kDateWrong);
+    if (monthOrDayTooLarge(d))
+        return fail(text::kDateWrong);
+    if (isQamariAfterShamsi4000(d))
+        return fail(text::kAfterShamsi4000Short);
     return std::nullopt;
 }
 

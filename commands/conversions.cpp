@@ -22,39 +22,54 @@ struct CommandCalendars {
 
 constexpr CommandCalendars calendarsOf(Command command) {
     switch (command) {
-        case Command::ShamsiToMiladi: return {Calendar::Shamsi, Calendar::Miladi};
-        case Command::MiladiToShamsi: return {Calendar::Miladi, Calendar::Shamsi};
-        case Command::ShamsiToQamari: return {Calendar::Shamsi, Calendar::Qamari};
-        case Command::MiladiToQamari: return {Calendar::Miladi, Calendar::Qamari};
-        case Command::QamariToShamsi: return {Calendar::Qamari, Calendar::Shamsi};
-        case Command::QamariToMiladi: return {Calendar::Qamari, Calendar::Miladi};
+        case Command::ShamsiToMiladi:
+            return {Calendar::Shamsi, Calendar::Miladi};
+        case Command::MiladiToShamsi:
+            return {Calendar::Miladi, Calendar::Shamsi};
+        case Command::ShamsiToQamari:
+            return {Calendar::Shamsi, Calendar::Qamari};
+        case Command::MiladiToQamari:
+            return {Calendar::Miladi, Calendar::Qamari};
+        case Command::QamariToShamsi:
+            return {Calendar::Qamari, Calendar::Shamsi};
+        case Command::QamariToMiladi:
+            return {Calendar::Qamari, Calendar::Miladi};
     }
     return {Calendar::Shamsi, Calendar::Miladi};
 }
 
 std::string_view wordOf(Calendar calendar) {
     switch (calendar) {
-        case Calendar::Shamsi: return text::kShamsiWord;
-        case Calendar::Miladi: return text::kMiladiWord;
-        case Calendar::Qamari: return text::kQamariWord;
+        case Calendar::Shamsi:
+            return text::kShamsiWord;
+        case Calendar::Miladi:
+            return text::kMiladiWord;
+        case Calendar::Qamari:
+            return text::kQamariWord;
     }
     return {};
 }
 
 const std::array<std::string_view, 12>& monthsOf(Calendar calendar) {
     switch (calendar) {
-        case Calendar::Shamsi: return names::kShamsiMonths;
-        case Calendar::Miladi: return names::kMiladiMonths;
-        case Calendar::Qamari: return names::kQamariMonths;
+        case Calendar::Shamsi:
+            return names::kShamsiMonths;
+        case Calendar::Miladi:
+            return names::kMiladiMonths;
+        case Calendar::Qamari:
+            return names::kQamariMonths;
     }
     return names::kShamsiMonths;
 }
 
 bool isLeap(Calendar calendar, int year) {
     switch (calendar) {
-        case Calendar::Shamsi: return CShamsi::IsShamsiLeap(year) != 0;
-        case Calendar::Miladi: return CShamsi::IsMiladiLeap(year) != 0;
-        case Calendar::Qamari: return CShamsi::IsQamariLeap(year);
+        case Calendar::Shamsi:
+            return CShamsi::IsShamsiLeap(year) != 0;
+        case Calendar::Miladi:
+            return CShamsi::IsMiladiLeap(year) != 0;
+        case Calendar::Qamari:
+            return CShamsi::IsQamariLeap(year);
     }
     return false;
 }
@@ -64,7 +79,8 @@ std::string leapMark(Calendar calendar, int year) {
 }
 
 std::string weekdayOf(const CShamsi& engine, const DateTriple& shamsi, bool persian) {
-    return std::string(engine.ShamsiWeekday(shamsi.year, shamsi.month, shamsi.day, true, persian).text);
+    return std::string(
+        engine.ShamsiWeekday(shamsi.year, shamsi.month, shamsi.day, true, persian).text);
 }
 
 // The weekday of a Shamsi date text the engine gave; nothing when it refused the date.
@@ -130,7 +146,8 @@ ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, int 
 ConversionOutcome RunConversion(Command command, std::u16string_view text, int language,
                                 Reporter& reporter) {
     const DateCheck check = CheckDateText(text, command, language);
-    if (!check.passed()) return {check.failure, {}};
+    if (!check.passed())
+        return {check.failure, {}};
     return {std::nullopt, ConvertCheckedDate(command, check.date, language, reporter)};
 }
 

@@ -13,14 +13,19 @@ constexpr char16_t kArabicIndicZero = u'\u0660';
 
 // The digit value of a unit, or -1: ASCII, Persian (U+06F0..9) and Arabic-Indic (U+0660..9).
 int digitValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9') return unit - u'0';
-    if (unit >= kPersianZero && unit <= kPersianZero + 9) return unit - kPersianZero;
-    if (unit >= kArabicIndicZero && unit <= kArabicIndicZero + 9) return unit - kArabicIndicZero;
+    if (unit >= u'0' && unit <= u'9')
+        return unit - u'0';
+    if (unit >= kPersianZero && unit <= kPersianZero + 9)
+        return unit - kPersianZero;
+    if (unit >= kArabicIndicZero && unit <= kArabicIndicZero + 9)
+        return unit - kArabicIndicZero;
     return -1;
 }
 
 // The white space the C library skips before a number.
-bool isCSpace(char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); }
+bool isCSpace(char16_t unit) {
+    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
+}
 
 template <typename Unit>
 int readLeadingInteger(std::basic_string_view<Unit> piece) {
@@ -37,24 +42,32 @@ int readLeadingInteger(std::basic_string_view<Unit> piece) {
     std::int64_t magnitude = 0;
     for (; i < piece.size(); ++i) {
         const int digit = digitValue(static_cast<char16_t>(piece[i]));
-        if (digit < 0) break;
-        if (magnitude < kCap) magnitude = magnitude * 10 + digit;
+        if (digit < 0)
+            break;
+        if (magnitude < kCap)
+            magnitude = magnitude * 10 + digit;
     }
-    if (magnitude > kCap) magnitude = kCap;
+    if (magnitude > kCap)
+        magnitude = kCap;
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
 
-// The piece [start, start + length) of the text, clipped to it.
+// The piece of the given length at start; a piece that would start before the text starts at
+// its first unit instead (keeping its length), and one that would reach past the end stops there.
 template <typename Unit>
 std::basic_string_view<Unit> clippedPiece(std::basic_string_view<Unit> text, std::ptrdiff_t start,
                                           std::ptrdiff_t length) {
     const auto size = static_cast<std::ptrdiff_t>(text.size());
+    if (start < 0)
+        start = 0;
     std::ptrdiff_t end = start + length;
-    if (start < 0) start = 0;
-    if (end > size) end = size;
-    if (end <= start) return {};
+    if (end > size)
+        end = size;
+    if (end <= start)
+        return {};
     return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
@@ -70,9 +83,13 @@ DateTriple readDate(std::basic_string_view<Unit> text) {
 
 }  // namespace
 
-DateTriple ReadDateText(std::u16string_view text) { return readDate(text); }
+DateTriple ReadDateText(std::u16string_view text) {
+    return readDate(text);
+}
 
-DateTriple ReadDateText(std::string_view asciiText) { return readDate(asciiText); }
+DateTriple ReadDateText(std::string_view asciiText) {
+    return readDate(asciiText);
+}
 
 bool HasDateSlashes(std::u16string_view text) {
     const std::size_t n = text.size();

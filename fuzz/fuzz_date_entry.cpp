@@ -9,10 +9,10 @@
 
 namespace {
 class SilentReporter : public tarvex::Reporter {
-public:
+  public:
     void report(std::string_view message) override { last_ = message; }
 
-private:
+  private:
     std::string last_;
 };
 

@@ -1,0 +1,97 @@
+// tarvex-cli convert through its streams: lines out, messages on standard error, exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    return text;
+}
+
+CliRun run(std::vector<std::string_view> args, std::string_view input = {}) {
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    CliRun result;
+    result.status = tarvex::cli::Run(args, {in, out, err});
+    result.out = readAll(out);
+    result.err = readAll(err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return result;
+}
+
+TEST(CliConvert, DatesFromTheCommandLine) {
+    const CliRun r = run({"convert", "shamsi-miladi", "1403/01/01", "1/01/01"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "2024/03/20\tچهارشنبه\t\tکبيسه\t20مارس2024\n"
+              "622/03/22\tجمعه\t\t\t22مارس622\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliConvert, StandardInputLinesWithCarriageReturnsAndEmptyLines) {
+    const CliRun r = run({"convert", "miladi-shamsi", "--lang", "1"},
+                         "2024/03/21\r\n\n2023/02/29\n\xDB\xB2\xDB\xB0\xDB\xB2\xDB\xB4/03/20");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "1403/01/02\tTursday\tکبيسه\t\t02فروردين1403\n"
+              "error\tلطفا تاریخ را وارد کنید\n"
+              "error\tسال ميلادي مورد نظر کبيسه نمي باشد\n"
+              "1403/01/01\tWednesday\tکبيسه\t\t01فروردين1403\n");
+}
+
+TEST(CliConvert, ARefusalWithoutMessageStillFails) {
+    const CliRun r = run({"convert", "shamsi-miladi", "--lang", "1", "5000/01/01"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "error\t\n");
+}
+
+TEST(CliConvert, EngineMessagesGoToStandardError) {
+    const CliRun r = run({"convert", "miladi-qamari", "623/-9/05"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\t\t\t\t\n");
+    EXPECT_EQ(r.err,
+              "تاريخ ميلادي بايد بعد از 18 جولاي سال 622 باشد\n"
+              "تاريخ مورد نظر صحيح نمي باشد\n");
+}
+
+TEST(CliConvert, UsageErrors) {
+    for (const auto& args : std::vector<std::vector<std::string_view>>{
+             {},
+             {"convert"},
+             {"convert", "shamsi-julian", "1403/01/01"},
+             {"convert", "shamsi-miladi", "--lang"},
+             {"convert", "shamsi-miladi", "--lang", "x"},
+             {"frobnicate"},
+         }) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("usage: tarvex-cli"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+    const CliRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("convert DIRECTION"), std::string::npos);
+}
+
+}  // namespace

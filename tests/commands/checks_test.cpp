@@ -1,0 +1,111 @@
+// The check list of each command: which text fails where, with which message, emptying what.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/checks.h"
+
+namespace {
+
+using tarvex::Command;
+using tarvex::kInputField;
+using tarvex::kResultFields;
+
+constexpr auto S2M = Command::ShamsiToMiladi;
+constexpr auto M2S = Command::MiladiToShamsi;
+constexpr auto S2Q = Command::ShamsiToQamari;
+constexpr auto M2Q = Command::MiladiToQamari;
+constexpr auto Q2S = Command::QamariToShamsi;
+constexpr auto Q2M = Command::QamariToMiladi;
+
+struct CheckCase {
+    Command command;
+    const char16_t* text;
+    int language;
+    const char* message;  // nullptr: every check passes
+    unsigned emptied = kResultFields;
+};
+
+TEST(Checks, EachCommandRunsItsOwnListInItsOwnOrder) {
+    const CheckCase cases[] = {
+        // Empty text: the Shamsi to Miladi message has a leading full stop and empties results.
+        {S2M, u"", 0, ".لطفا تاریخ را وارد کنید"},
+        {M2S, u"", 0, "لطفا تاریخ را وارد کنید", 0},
+        {S2Q, u"", 0, "لطفا تاریخ را وارد کنید", 0},
+        {M2Q, u"", 0, "لطفا تاریخ را وارد کنید", 0},
+        {Q2S, u"", 0, "لطفا تاریخ را وارد کنید", 0},
+        {Q2M, u"", 1, "لطفا تاریخ را وارد کنید", 0},
+        // abc: year 0 first in Shamsi to Miladi, the slash test everywhere else.
+        {S2M, u"abc", 0, "تاريخ ورودي صحيح نيست"},
+        {M2S, u"abc", 0, "قالب بندي تاريخ ورودي صحيح نيست"},
+        {Q2M, u"abc", 0, "قالب بندي تاريخ ورودي صحيح نيست"},
+        {S2M, u"1389/1/05", 0, "قالب بندي تاريخ ورودي صحيح نيست"},
+        {S2M, u"1389/01/05", 0, nullptr},
+        // 30 Esfand: 1389 is common, 1391 is leap.
+        {S2M, u"1389/12/30", 0, "سال شمسي مورد نظر کبيسه نمي باشد"},
+        {S2Q, u"1389/12/30", 0, "سال شمسي مورد نظر کبيسه نمي باشد"},
+        {S2M, u"1391/12/30", 0, nullptr},
+        {S2Q, u"1391/12/30", 0, nullptr},
+        {S2M, u"1389/13/01", 0, "تاریخ ورودی صحیح نمی باشد"},
+        {S2M, u"1389/00/00", 0, nullptr},
+        // /01/01 reads as year 0.
+        {M2S, u"/01/01", 0, "تاريخ مورد نظر قبل از سال 622 ميلادي مي باشد"},
+        {Q2S, u"/01/01", 0, "تاریخ ورودی صحیح نمی باشد"},
+        {Q2M, u"/01/01", 0, "تاریخ ورودی صحیح نمی باشد"},
+        {S2Q, u"/01/01", 0, "شروع تاريخ قمري در 26 تير سال 1 شمسي بوده است"},
+        // The first days of each calendar.
+        {M2S, u"622/03/22", 0, nullptr},
+        {M2S, u"622/03/21", 0, "تاريخ مورد نظر قبل از سال 1 شمسي است"},
+        {M2S, u"622/02/28", 0, "تاريخ مورد نظر قبل از سال 1 شمسي است"},
+        {M2Q, u"622/07/18", 0, nullptr},
+        {M2Q, u"622/07/17", 0, "تاريخ ميلادي بايد بعد از 18 جولاي سال 622 باشد"},
+        {M2Q, u"621/12/31", 0, "تاريخ ورودي قبل از سال 622 ميلادي مي باشد"},
+        {S2Q, u"1/04/25", 0, "شروع تاريخ قمري در 26 تير سال 1 شمسي بوده است"},
+        {S2Q, u"1/04/26", 0, nullptr},
+        // The last days: 29 Esfand 4000 = 19 March 4622 = 3 Jumada al-Thani 4123.
+        {M2S, u"4622/03/19", 0, nullptr},
+        {M2S, u"4622/03/20", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        {M2Q, u"4622/04/01", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        {Q2S, u"4123/06/03", 0, nullptr},
+        {Q2M, u"4123/06/04", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        {Q2S, u"4123/07/01", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        // A five-digit year fails every upper bound.
+        {S2M, u"12000/01/01", 0, "تاریخ ورودی بعد از سال 4000 شمسي مي باشد"},
+        {M2S, u"12000/01/01", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        {S2Q, u"12000/01/01", 0, "تاریخ ورودی بعد از سال 4000 شمسي مي باشد",
+         kInputField | kResultFields},
+        {M2Q, u"12000/01/01", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        {Q2S, u"12000/01/01", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        // English mode: Shamsi to Miladi fails silently, Shamsi to Qamari in English and also
+        // empties the input field.
+        {S2M, u"5000/01/01", 1, ""},
+        {S2Q, u"5000/01/01", 1, "Incorrect Date.", kInputField | kResultFields},
+        {S2Q, u"5000/01/01", 2, "Incorrect Date.", kInputField | kResultFields},
+        // 29 February of a common year; the order puts it after the upper bound in Miladi to
+        // Qamari, before the lower bound in Miladi to Shamsi.
+        {M2S, u"2023/02/29", 0, "سال ميلادي مورد نظر کبيسه نمي باشد"},
+        {M2Q, u"2023/02/29", 0, "سال ميلادي مورد نظر کبيسه نمي باشد"},
+        {M2S, u"621/02/29", 0, "سال ميلادي مورد نظر کبيسه نمي باشد"},
+        {M2Q, u"621/02/29", 0, "سال ميلادي مورد نظر کبيسه نمي باشد"},
+        {M2Q, u"4623/02/29", 0, "تاريخ ورودي بعد از سال 4000 شمسي است"},
+        // Persian digits and longer texts read by the same rule.
+        {S2M, u"\u06F1\u06F4\u06F0\u06F3/\u06F0\u06F1/\u06F0\u06F1", 0, nullptr},
+        {Q2S, u"01445/09/11", 0, nullptr},
+        {S2M, u"99999999999999999999/01/01", 0, "تاریخ ورودی بعد از سال 4000 شمسي مي باشد"},
+    };
+    for (const CheckCase& c : cases) {
+        const auto check = tarvex::CheckDateText(c.text, c.command, c.language);
+        const std::u16string_view text(c.text);
+        const std::string label = std::to_string(static_cast<int>(c.command)) + " '" +
+                                  std::string(text.begin(), text.end()) + "'";
+        if (!c.message) {
+            EXPECT_TRUE(check.passed()) << label << ": " << check.failure->message;
+            continue;
+        }
+        ASSERT_FALSE(check.passed()) << label;
+        EXPECT_EQ(check.failure->message, c.message) << label;
+        EXPECT_EQ(check.failure->emptied, c.emptied) << label;
+    }
+}
+
+}  // namespace
