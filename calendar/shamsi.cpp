@@ -74,8 +74,8 @@ WeekdayAnswer CShamsi::ShamsiWeekday(int year, int month, int day, bool asText,
         return {0, asText ? messages::kShamsiNotLeap : std::string_view()};
     }
     // Months outside 1..12 count through the years, days through the months.
-    const std::int64_t y = year + floorDiv(month - 1, 12);
-    const std::int64_t m = floorMod(month - 1, 12) + 1;
+    const std::int64_t y = year + floorDiv(std::int64_t{month} - 1, 12);
+    const std::int64_t m = floorMod(std::int64_t{month} - 1, 12) + 1;
     const int index = static_cast<int>(
         floorMod(shamsiYearStartWeekday(y) + cal::shamsiDaysBeforeMonth(m) + day - 1, 7));
     const int number = shamsiNumberOfIndex(index);
@@ -90,8 +90,8 @@ WeekdayAnswer CShamsi::ShamsiWeekday(int year, int month, int day, bool asText,
 WeekdayAnswer CShamsi::MiladiWeekdayName(int year, int month, int day, bool persian,
                                          bool named) const {
     static constexpr std::array<int, 12> kMonthKey = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
-    const std::int64_t y = year + floorDiv(month - 1, 12);
-    const std::int64_t m = floorMod(month - 1, 12) + 1;
+    const std::int64_t y = year + floorDiv(std::int64_t{month} - 1, 12);
+    const std::int64_t m = floorMod(std::int64_t{month} - 1, 12) + 1;
     const bool inRange = y >= 100 && y <= 9999;
     const std::int64_t century = inRange ? y / 100 : 0;
     const std::int64_t twoDigits = inRange ? y % 100 : 0;
