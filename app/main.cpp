@@ -1,0 +1,28 @@
+// tarvex: starts the application, opens the settings store named after the program and runs the
+// main window until it ends the program.
+#include <QApplication>
+
+#include "app/tarvex_dlg.h"
+#include "platform/clock.h"
+#include "platform/ini_settings_store.h"
+#include "platform/message_box.h"
+#include "platform/process_end.h"
+#include "platform/program_identity.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The window hides in the tray and message boxes come and go; only the close box and the
+    // tray's exit item end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString name = tarvex::ProgramName();
+    tarvex::IniSettingsStore settings(tarvex::SettingsFilePath(name));
+    tarvex::SystemClock clock;
+    tarvex::ModalMessageBox messages(name);
+    tarvex::EventLoopEnd ending;
+    tarvex::app::SystemTray tray;
+
+    tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray});
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,117 @@
+// The main window's decisions, free of widgets.
+#include "app/main_window_model.h"
+
+#include <algorithm>
+
+#include "app/main_texts.h"
+#include "calendar/date_text.h"
+#include "calendar/names.h"
+#include "calendar/shamsi.h"
+#include "commands/command_texts.h"
+#include "commands/conversions.h"
+
+namespace tarvex::app {
+
+namespace {
+
+namespace texts = main_texts;
+
+constexpr int kEnglishLanguage = 1;
+constexpr int kByteMask = 0xFF;
+constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
+
+class SilentReporter final : public Reporter {
+  public:
+    void report(std::string_view) override {}
+};
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(const SettingsStore& settings, const Clock& clock,
+                                 Reporter& messages)
+    : settings_(settings), clock_(clock), messages_(messages) {
+    refresh();
+}
+
+Rgb MainWindowModel::background() const {
+    // COLOR holds 0x00BBGGRR as decimal text; nothing readable, or 0, is the default colour.
+    const std::string stored = settings_.readText(settings_keys::kColor, "");
+    const auto value = static_cast<unsigned>(LeadingInteger(stored).value_or(0));
+    if (value == 0)
+        return kDefaultBackground;
+    return {static_cast<int>(value & kByteMask), static_cast<int>((value >> 8) & kByteMask),
+            static_cast<int>((value >> 16) & kByteMask)};
+}
+
+LanguageView MainWindowModel::languageView() const {
+    // The labels switch on LANG = 1 exactly; the commands take any value but 0 as English.
+    if (settings_.readInt(settings_keys::kLanguage, 0) == kEnglishLanguage) {
+        return {
+            true,
+            texts::kTitleEnglish,
+            {texts::kShamsiToMiladiEnglish, texts::kMiladiToShamsiEnglish,
+             texts::kShamsiToQamariEnglish, texts::kMiladiToQamariEnglish,
+             texts::kQamariToShamsiEnglish, texts::kQamariToMiladiEnglish, texts::kRefreshEnglish}};
+    }
+    return {
+        false,
+        texts::kTitlePersian,
+        {texts::kShamsiToMiladi, texts::kMiladiToShamsi, texts::kShamsiToQamari,
+         texts::kMiladiToQamari, texts::kQamariToShamsi, texts::kQamariToMiladi, texts::kRefresh}};
+}
+
+std::optional<int> MainWindowModel::glassOpacity() const {
+    if (settings_.readInt(settings_keys::kGlass, 0) == 0)
+        return std::nullopt;
+    const int opacity = settings_.readInt(settings_keys::kOpacity, 0) & kByteMask;
+    return std::max(opacity, kLeastOpacity);
+}
+
+std::optional<std::string> MainWindowModel::press(Command command, std::u16string_view input) {
+    fields_.input = input;
+    fields_.inputLeapMark.clear();
+    fields_.resultLeapMark.clear();
+    const int language = settings_.readInt(settings_keys::kLanguage, 0);
+    ConversionOutcome outcome = RunConversion(command, input, language, messages_);
+    if (outcome.failure) {
+        const CheckFailure& failure = *outcome.failure;
+        if (!failure.message.empty())
+            messages_.report(failure.message);
+        if (failure.emptied & kInputField)
+            fields_.input.clear();
+        if (failure.emptied & kResultField)
+            fields_.result.clear();
+        if (failure.emptied & kWeekdayField)
+            fields_.weekday.clear();
+        return std::nullopt;
+    }
+    ConversionTexts& texts = outcome.texts;
+    fields_.result = std::move(texts.result);
+    fields_.weekday = std::move(texts.weekday);
+    fields_.inputCaption = std::move(texts.inputCaption);
+    fields_.resultCaption = std::move(texts.resultCaption);
+    fields_.inputLeapMark = std::move(texts.inputLeapMark);
+    fields_.resultLeapMark = std::move(texts.resultLeapMark);
+    return std::move(texts.balloon);
+}
+
+void MainWindowModel::refresh() {
+    fields_ = MainFields{};
+    fields_.inputCaption = command_texts::kInputCaptionStart;
+    fields_.resultCaption = command_texts::kResultCaptionStart;
+}
+
+Rgb MainWindowModel::weekdayBackground() const {
+    return fields_.weekday == kFriday ? kFridayBackground : kWhite;
+}
+
+TodayTexts MainWindowModel::today() const {
+    const LocalDateTime now = clock_.now();
+    SilentReporter silent;
+    CShamsi engine(silent);
+    return {engine.MiladiToShamsi(now.year, now.month, now.day),
+            engine.MiladiToQamari(now.year, now.month, now.day),
+            cal::formatDate(now.year, now.month, now.day)};
+}
+
+}  // namespace tarvex::app

@@ -1,0 +1,93 @@
+// The main window's model: what each press, the refresh and the timer put into the window, the
+// Friday rule, the language of the labels, the background and the glass mode, read from the
+// settings store and the clock it is given.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/reporter.h"
+#include "commands/checks.h"
+#include "platform/clock.h"
+#include "platform/settings_store.h"
+
+namespace tarvex::app {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kDefaultBackground{242, 246, 251};
+inline constexpr Rgb kFridayBackground{249, 128, 8};
+inline constexpr Rgb kWhite{255, 255, 255};
+
+// The least opacity glass mode draws with: the settings window offers no less, and a window
+// below it can hardly be seen or reached.
+inline constexpr int kLeastOpacity = 30;
+
+// The texts of the date rows, UTF-8 but the input, which is read in UTF-16 units.
+struct MainFields {
+    std::u16string input;
+    std::string result;
+    std::string weekday;
+    std::string inputCaption;
+    std::string resultCaption;
+    std::string inputLeapMark;
+    std::string resultLeapMark;
+};
+
+// Button order: the six commands in Command order, then refresh.
+inline constexpr int kButtonCount = 7;
+
+struct LanguageView {
+    bool english = false;  // English labels shown, Persian captions hidden
+    std::string_view title;
+    std::array<std::string_view, kButtonCount> buttons;
+};
+
+struct TodayTexts {
+    std::string shamsi;
+    std::string qamari;
+    std::string miladi;
+    friend bool operator==(const TodayTexts&, const TodayTexts&) = default;
+};
+
+class MainWindowModel {
+  public:
+    // The reporter shows the check messages and the engine's refusals of a press.
+    MainWindowModel(const SettingsStore& settings, const Clock& clock, Reporter& messages);
+
+    // Read once while the window starts.
+    Rgb background() const;
+    LanguageView languageView() const;
+    // The opacity glass mode draws the window with, 30 to 255; nothing when glass mode is off.
+    std::optional<int> glassOpacity() const;
+
+    const MainFields& fields() const { return fields_; }
+
+    // Runs a conversion on the typed text with the language stored now. Gives the balloon text
+    // when the checks passed, after any message has been shown and the fields filled or emptied.
+    std::optional<std::string> press(Command command, std::u16string_view input);
+    // Empties the three fields and both marks, and puts the first captions back.
+    void refresh();
+
+    // The Friday rule: orange while the weekday field shows the Persian Friday, else white.
+    Rgb weekdayBackground() const;
+
+    // Today's date in the three calendars, from the clock; a date the engine cannot convert
+    // leaves its text empty without a message, since the panel is refilled ten times a second.
+    TodayTexts today() const;
+
+  private:
+    const SettingsStore& settings_;
+    const Clock& clock_;
+    Reporter& messages_;
+    MainFields fields_;
+};
+
+}  // namespace tarvex::app

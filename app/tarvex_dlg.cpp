@@ -1,0 +1,394 @@
+// The main window's widgets and how they forward to the model; laid out right to left.
+#include "app/tarvex_dlg.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/balloon_tip.h"
+#include "app/looping_clip.h"
+#include "app/main_texts.h"
+#include "app/program_icon.h"
+#include "commands/command_texts.h"
+#include "platform/fonts.h"
+
+namespace tarvex::app {
+
+namespace {
+
+namespace texts = main_texts;
+
+constexpr int kTodayPeriodMs = 100;
+
+// Heights in logical units of the captions, the date fields, the leap marks and the today panel.
+constexpr int kCaptionHeight = 14;
+constexpr int kFieldHeight = 18;
+constexpr int kLeapMarkHeight = 20;
+constexpr int kPanelTitleHeight = 15;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// Room for the longest date text, 4000/12/29, with space either side.
+constexpr const char* kWidestDate = "00000/00/00";
+constexpr int kFieldPadding = 28;
+constexpr int kButtonMinWidth = 132;
+
+struct ButtonSpec {
+    const char* objectName;
+    int row;
+    int column;
+};
+
+// The six commands in Command order: Shamsi on the right, Miladi on the left, Qamari below.
+constexpr std::array<ButtonSpec, 6> kCommandButtons = {{
+    {"shamsiToMiladiButton", 0, 0},
+    {"miladiToShamsiButton", 0, 1},
+    {"shamsiToQamariButton", 1, 0},
+    {"miladiToQamariButton", 1, 1},
+    {"qamariToShamsiButton", 2, 0},
+    {"qamariToMiladiButton", 2, 1},
+}};
+constexpr std::size_t kRefreshIndex = kButtonCount - 1;
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor colorOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& color,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* makeField(QWidget* parent, const char* name, bool readOnly) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(FontOfHeight(kFieldHeight));
+    field->setAlignment(Qt::AlignCenter);
+    field->setReadOnly(readOnly);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestDate)) +
+                           kFieldPadding);
+    return field;
+}
+
+}  // namespace
+
+CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      model_(services.settings, services.clock, services.messages) {
+    setObjectName(QStringLiteral("CTarvexDlg"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(WindowFont());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorOf(model_.background()));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setWindowIcon(ProgramIcon(IconId::Window));
+
+    buildWindow();
+    buildMenus();
+    balloon_ = new BalloonTip(this);
+    balloon_->hide();
+
+    connect(&todayTimer_, &QTimer::timeout, this, &CTarvexDlg::fillToday);
+    todayTimer_.start(kTodayPeriodMs);
+    applyLanguage();
+    clip_->playLoop(kMainWindowClip, kMainWindowClipFirstFrame);
+    applyGlass();
+    fillToday();
+    showFields();
+    input_->setFocus();
+
+    connect(&services_.tray, &Tray::showRequested, this, &CTarvexDlg::showFromTray);
+    connect(&services_.tray, &Tray::exitRequested, this, &CTarvexDlg::exitFromTray);
+}
+
+CTarvexDlg::~CTarvexDlg() = default;
+
+void CTarvexDlg::buildWindow() {
+    auto* top = new QHBoxLayout;
+    clip_ = MakeMainWindowClip(this);
+    top->addWidget(clip_);
+    top->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(14, 6, 14, 12);
+    layout->setSpacing(8);
+    layout->addLayout(top);
+    layout->addWidget(buildDateRows());
+    layout->addSpacing(4);
+    layout->addWidget(buildButtons());
+    layout->addSpacing(4);
+    layout->addWidget(buildTodayPanel());
+}
+
+QWidget* CTarvexDlg::buildDateRows() {
+    auto* rows = new QWidget(this);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+
+    const QFont captionFont = FontOfHeight(kCaptionHeight);
+    const QFont markFont = FontOfHeight(kLeapMarkHeight);
+    const Qt::Alignment leading = Qt::AlignRight;  // the reading side of a right-to-left row
+    inputCaption_ = makeLabel(rows, "inputCaption", captionFont, kBlue, leading);
+    resultCaption_ = makeLabel(rows, "resultCaption", captionFont, kBlue, leading);
+    weekdayCaption_ = makeLabel(rows, "weekdayCaption", captionFont, kBlue, leading);
+    weekdayCaption_->setText(qt(texts::kWeekdayCaption));
+    englishDate_ = makeLabel(rows, "englishDateLabel", font(), kBlue, leading);
+    englishResult_ = makeLabel(rows, "englishResultLabel", font(), kBlue, leading);
+    englishWeekday_ = makeLabel(rows, "englishWeekdayLabel", font(), kBlue, leading);
+    englishDate_->setText(qt(texts::kEnglishDateLabel));
+    englishResult_->setText(qt(texts::kEnglishResultLabel));
+    englishWeekday_->setText(qt(texts::kEnglishWeekdayLabel));
+
+    input_ = makeField(rows, "inputField", false);
+    result_ = makeField(rows, "resultField", true);
+    weekday_ = makeField(rows, "weekdayField", true);
+    weekday_->setLayoutDirection(Qt::LeftToRight);
+    result_->installEventFilter(this);
+
+    inputLeapMark_ = makeLabel(rows, "inputLeapMark", markFont, kBlue, Qt::AlignHCenter);
+    resultLeapMark_ = makeLabel(rows, "resultLeapMark", markFont, kBlue, Qt::AlignHCenter);
+    // The marks keep their room while empty, so the fields do not move when one appears.
+    const int markWidth =
+        inputLeapMark_->fontMetrics().horizontalAdvance(qt(command_texts::kLeapMark)) + 12;
+    inputLeapMark_->setMinimumWidth(markWidth);
+    resultLeapMark_->setMinimumWidth(markWidth);
+
+    const std::array<std::array<QWidget*, 3>, 3> cells = {{
+        {inputCaption_, input_, inputLeapMark_},
+        {resultCaption_, result_, resultLeapMark_},
+        {weekdayCaption_, weekday_, nullptr},
+    }};
+    const std::array<QLabel*, 3> english = {englishDate_, englishResult_, englishWeekday_};
+    for (int row = 0; row < 3; ++row) {
+        grid->addWidget(cells[row][0], row, 0);
+        grid->addWidget(english[row], row, 0);
+        grid->addWidget(cells[row][1], row, 1);
+        if (cells[row][2] != nullptr)
+            grid->addWidget(cells[row][2], row, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    return rows;
+}
+
+QWidget* CTarvexDlg::buildButtons() {
+    auto* block = new QWidget(this);
+    auto* grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
+    const QIcon noIcon;
+    for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
+        auto* button = new QPushButton(block);
+        button->setObjectName(QString::fromLatin1(kCommandButtons[i].objectName));
+        button->setMinimumWidth(kButtonMinWidth);
+        button->setCursor(Qt::PointingHandCursor);
+        grid->addWidget(button, kCommandButtons[i].row, kCommandButtons[i].column + 1);
+        const auto command = static_cast<Command>(i);
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+        buttons_[i] = button;
+    }
+    buttons_[0]->setDefault(true);
+
+    auto* refresh = new QPushButton(block);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setCursor(Qt::PointingHandCursor);
+    refresh->setAutoDefault(false);
+    grid->addWidget(refresh, 3, 1, 1, 2);
+    connect(refresh, &QPushButton::clicked, this, &CTarvexDlg::refreshFields);
+    buttons_[kRefreshIndex] = refresh;
+    return block;
+}
+
+QGroupBox* CTarvexDlg::buildTodayPanel() {
+    auto* panel = new QGroupBox(qt(texts::kTodayPanel), this);
+    panel->setObjectName(QStringLiteral("todayPanel"));
+    panel->setFont(FontOfHeight(kPanelTitleHeight));
+    auto* grid = new QGridLayout(panel);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    const QFont windowFont = WindowFont();
+    const std::array<std::string_view, 3> captions = {texts::kTodayShamsi, texts::kTodayQamari,
+                                                      texts::kTodayMiladi};
+    const std::array<const char*, 3> captionNames = {"todayShamsiCaption", "todayQamariCaption",
+                                                     "todayMiladiCaption"};
+    const std::array<const char*, 3> valueNames = {"todayShamsiValue", "todayQamariValue",
+                                                   "todayMiladiValue"};
+    std::array<QLabel*, 3> values{};
+    for (int column = 0; column < 3; ++column) {
+        QLabel* caption =
+            makeLabel(panel, captionNames[column], windowFont, kRed, Qt::AlignHCenter);
+        caption->setText(qt(captions[column]));
+        values[column] = makeLabel(panel, valueNames[column], windowFont,
+                                   palette().color(QPalette::WindowText), Qt::AlignHCenter);
+        // Dates are digits and slashes: read left to right whatever the window's direction.
+        values[column]->setLayoutDirection(Qt::LeftToRight);
+        grid->addWidget(caption, 0, column);
+        grid->addWidget(values[column], 1, column);
+        grid->setColumnStretch(column, 1);
+    }
+    todayShamsi_ = values[0];
+    todayQamari_ = values[1];
+    todayMiladi_ = values[2];
+    return panel;
+}
+
+void CTarvexDlg::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setLayoutDirection(Qt::RightToLeft);
+    QMenu* tools = bar->addMenu(qt(texts::kToolsMenu));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    QMenu* help = bar->addMenu(qt(texts::kHelpMenu));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    for (const MenuItem& item : kMenuItems) {
+        QMenu* menu = item.menu == Menu::Tools ? tools : help;
+        if (item.separatorBefore)
+            menu->addSeparator();
+        QAction* action = menu->addAction(qt(item.text));
+        action->setObjectName(QString::fromLatin1(item.objectName));
+        const MenuCommand command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            emit toolChosen(command);
+            openTool(command);
+        });
+    }
+    layout()->setMenuBar(bar);
+}
+
+void CTarvexDlg::applyLanguage() {
+    const LanguageView view = model_.languageView();
+    setWindowTitle(qt(view.title));
+    for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setText(qt(view.buttons[i]));
+    for (QLabel* label : {englishDate_, englishResult_, englishWeekday_}) {
+        label->setVisible(view.english);
+    }
+    for (QLabel* label : {inputCaption_, resultCaption_, weekdayCaption_}) {
+        label->setVisible(!view.english);
+    }
+}
+
+void CTarvexDlg::applyGlass() {
+    if (const std::optional<int> opacity = model_.glassOpacity()) {
+        setWindowOpacity(*opacity / 255.0);
+    }
+}
+
+void CTarvexDlg::runCommand(Command command) {
+    const std::optional<std::string> balloon =
+        model_.press(command, input_->text().toStdU16String());
+    showFields();
+    if (balloon && !balloon->empty()) {
+        balloon_->showAt(result_, QString(), qt(*balloon), ProgramIcon(IconId::Window));
+    }
+}
+
+void CTarvexDlg::refreshFields() {
+    model_.refresh();
+    showFields();
+}
+
+void CTarvexDlg::showFields() {
+    const MainFields& fields = model_.fields();
+    const QString input = QString::fromStdU16String(fields.input);
+    if (input_->text() != input)
+        input_->setText(input);
+    result_->setText(qt(fields.result));
+    weekday_->setText(qt(fields.weekday));
+    inputCaption_->setText(qt(fields.inputCaption));
+    resultCaption_->setText(qt(fields.resultCaption));
+    inputLeapMark_->setText(qt(fields.inputLeapMark));
+    resultLeapMark_->setText(qt(fields.resultLeapMark));
+    QPalette palette = weekday_->palette();
+    palette.setColor(QPalette::Base, colorOf(model_.weekdayBackground()));
+    weekday_->setPalette(palette);
+}
+
+void CTarvexDlg::fillToday() {
+    const TodayTexts today = model_.today();
+    todayShamsi_->setText(qt(today.shamsi));
+    todayQamari_->setText(qt(today.qamari));
+    todayMiladi_->setText(qt(today.miladi));
+}
+
+void CTarvexDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape would reject the dialog; the main window ends only through its close box or the
+    // tray's exit item.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CTarvexDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The read-only result field hands the focus on to the first command button.
+    if (watched == result_ && event->type() == QEvent::FocusIn) {
+        buttons_[0]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CTarvexDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        goToTray();
+}
+
+void CTarvexDlg::goToTray() {
+    // Without a notification area the window stays minimised where the task bar can reach it.
+    if (!services_.tray.available())
+        return;
+    services_.tray.place(qt(model_.today().shamsi));
+    hide();
+}
+
+void CTarvexDlg::showFromTray() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    clip_->playLoop(kMainWindowClip, kMainWindowClipFirstFrame);
+}
+
+void CTarvexDlg::exitFromTray() {
+    services_.tray.remove();
+    services_.ending.end(kExitFromTray);
+}
+
+void CTarvexDlg::closeEvent(QCloseEvent* event) {
+    clip_->stop();
+    if (services_.tray.placed())
+        services_.tray.remove();
+    event->accept();
+    services_.ending.end(kExitFromWindow);
+}
+
+}  // namespace tarvex::app

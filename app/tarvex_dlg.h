@@ -1,0 +1,95 @@
+// CTarvexDlg: the program's main window. The date rows and the six conversion buttons, the today
+// panel refilled every 100 ms, the looping clip, the menu bar, the balloon tip and the tray.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+
+#include "app/main_window_model.h"
+#include "app/menu_commands.h"
+#include "app/tray.h"
+#include "calendar/reporter.h"
+#include "platform/clock.h"
+#include "platform/process_end.h"
+#include "platform/settings_store.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvex::app {
+
+class BalloonTip;
+class LoopingClip;
+
+// What the window asks of the desktop; tests hand in fakes.
+struct MainWindowServices {
+    SettingsStore& settings;
+    const Clock& clock;
+    Reporter& messages;
+    ProcessEnd& ending;
+    Tray& tray;
+};
+
+class CTarvexDlg final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CTarvexDlg(MainWindowServices services, QWidget* parent = nullptr);
+    ~CTarvexDlg() override;
+
+    const MainWindowModel& model() const { return model_; }
+
+  signals:
+    // Every menu item, as it is chosen; the tools open their windows from openTool.
+    void toolChosen(tarvex::app::MenuCommand command);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildWindow();
+    QWidget* buildDateRows();
+    QWidget* buildButtons();
+    QGroupBox* buildTodayPanel();
+    void buildMenus();
+    void applyLanguage();
+    void applyGlass();
+
+    void runCommand(Command command);
+    void refreshFields();
+    void showFields();
+    void fillToday();
+    void openTool(MenuCommand command);
+    void goToTray();
+    void showFromTray();
+    void exitFromTray();
+
+    MainWindowServices services_;
+    MainWindowModel model_;
+    QTimer todayTimer_;
+
+    LoopingClip* clip_ = nullptr;
+    QLabel* inputCaption_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
+    QLabel* weekdayCaption_ = nullptr;
+    QLabel* englishDate_ = nullptr;
+    QLabel* englishResult_ = nullptr;
+    QLabel* englishWeekday_ = nullptr;
+    QLineEdit* input_ = nullptr;
+    QLineEdit* result_ = nullptr;
+    QLineEdit* weekday_ = nullptr;
+    QLabel* inputLeapMark_ = nullptr;
+    QLabel* resultLeapMark_ = nullptr;
+    std::array<QPushButton*, kButtonCount> buttons_{};
+    QLabel* todayShamsi_ = nullptr;
+    QLabel* todayQamari_ = nullptr;
+    QLabel* todayMiladi_ = nullptr;
+    BalloonTip* balloon_ = nullptr;
+};
+
+}  // namespace tarvex::app

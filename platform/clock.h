@@ -1,0 +1,40 @@
+// The system clock as the program asks it: the local date and time. Tests and pictures use a
+// clock they set by hand.
+#pragma once
+
+namespace tarvex {
+
+struct LocalDateTime {
+    int year = 1;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime now() const = 0;
+};
+
+class SystemClock final : public Clock {
+  public:
+    LocalDateTime now() const override;
+};
+
+// Shows the moment it was last given.
+class FixedClock final : public Clock {
+  public:
+    explicit FixedClock(LocalDateTime moment = {}) : moment_(moment) {}
+    LocalDateTime now() const override { return moment_; }
+    void set(LocalDateTime moment) { moment_ = moment; }
+
+  private:
+    LocalDateTime moment_;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,35 @@
+// A settings store held in memory, for tests and pictures: the same reading rules as the file,
+// with no file.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/settings_store.h"
+
+namespace tarvex {
+
+class MemorySettingsStore final : public SettingsStore {
+  public:
+    int readInt(std::string_view key, int fallback) const override {
+        const auto found = values_.find(std::string(key));
+        if (found == values_.end())
+            return fallback;
+        return LeadingInteger(found->second).value_or(fallback);
+    }
+    std::string readText(std::string_view key, std::string_view fallback) const override {
+        const auto found = values_.find(std::string(key));
+        return found == values_.end() ? std::string(fallback) : found->second;
+    }
+    void writeInt(std::string_view key, int value) override {
+        values_[std::string(key)] = std::to_string(value);
+    }
+    void writeText(std::string_view key, std::string_view text) override {
+        values_[std::string(key)] = std::string(text);
+    }
+
+  private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace tarvex

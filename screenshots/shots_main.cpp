@@ -1,0 +1,73 @@
+// Pictures of the main window: Persian and English mode, after a conversion, and with a Friday
+// result, each with today's panel on a fixed day.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/balloon_tip.h"
+#include "app/tarvex_dlg.h"
+#include "platform/clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box.h"
+#include "platform/process_end.h"
+#include "screenshots/shot.h"
+
+namespace {
+
+using namespace tarvex;
+
+constexpr LocalDateTime kPictureDay{2024, 3, 20, 10, 30, 0, 0};
+
+class NoEnd final : public ProcessEnd {
+  public:
+    void end(int) override {}
+};
+
+// The window with the balloon, when one shows, drawn over it where it stands on the screen.
+QImage picture(app::CTarvexDlg& window) {
+    QImage image = window.grab().toImage();
+    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+    if (balloon != nullptr && balloon->isVisible()) {
+        QPainter painter(&image);
+        const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
+        painter.drawPixmap(at, const_cast<app::BalloonTip*>(balloon)->grab());
+    }
+    return image;
+}
+
+// button names the command to press after typing; a picture without balloon clicks it away.
+void render(const QDir& out, const char* file, int language, const QString& typed,
+            const char* button = "shamsiToMiladiButton", bool balloon = true) {
+    MemorySettingsStore settings;
+    settings.writeInt(settings_keys::kLanguage, language);
+    FixedClock clock(kPictureDay);
+    ModalMessageBox messages(QStringLiteral("tarvex"));
+    NoEnd ending;
+    app::SystemTray tray;
+    app::CTarvexDlg window({settings, clock, messages, ending, tray});
+    window.show();
+    QApplication::processEvents();
+    if (!typed.isEmpty()) {
+        auto* input = window.findChild<QLineEdit*>(QStringLiteral("inputField"));
+        input->setText(typed);
+        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        if (!balloon)
+            window.findChild<app::BalloonTip*>()->hide();
+        QApplication::processEvents();
+    }
+    picture(window).save(out.filePath(QString::fromLatin1(file)));
+}
+
+const tarvex::shots::Registration reg{
+    "main", [](const QDir& out) {
+        render(out, "main-persian.png", 0, {});
+        render(out, "main-english.png", 1, {});
+        render(out, "main-converted.png", 0, QStringLiteral("1403/01/01"));
+        render(out, "main-friday.png", 0, QStringLiteral("1403/01/03"), "shamsiToMiladiButton",
+               false);
+        render(out, "main-english-converted.png", 1, QStringLiteral("2024/03/22"),
+               "miladiToShamsiButton", false);
+    }};
+
+}  // namespace
