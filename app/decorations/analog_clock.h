@@ -1,0 +1,54 @@
+// A clock control: draws its face and date-window pictures with hour, minute and second hands
+// and the day of the month, redrawn once a second from a clock function.
+#pragma once
+
+#include <QDateTime>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace tarvex::deco {
+
+class AnalogClock : public QWidget {
+    Q_OBJECT
+  public:
+    using ClockFunction = std::function<QDateTime()>;
+
+    // Hand directions in degrees clockwise from twelve o'clock.
+    struct HandAngles {
+        double hour;
+        double minute;
+        double second;
+    };
+    static HandAngles handAngles(const QTime& time);
+
+    // The clock reads the local time through clock; the default is the system clock.
+    explicit AnalogClock(QWidget* parent = nullptr, ClockFunction clock = {});
+
+    // The face (its size is the clock's natural size) and the date window drawn on it.
+    void setPictures(const QPixmap& face, const QPixmap& dateWindow);
+    QSize naturalSize() const;
+    // Shows the time now and then once a second until stopped or destroyed.
+    void start();
+    void stop();
+    bool isRunning() const { return timer_.isActive(); }
+    // The moment the clock shows.
+    QDateTime shownTime() const { return shown_; }
+
+    QSize sizeHint() const override { return naturalSize(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void tick();
+
+    ClockFunction clock_;
+    QPixmap face_;
+    QPixmap dateWindow_;
+    QTimer timer_;
+    QDateTime shown_;
+};
+
+}  // namespace tarvex::deco

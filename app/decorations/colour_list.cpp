@@ -1,0 +1,70 @@
+// The colour list: each line keeps the text it was given and shows it in its two colours.
+#include "app/decorations/colour_list.h"
+
+#include <QEvent>
+
+#include "app/decorations/palette.h"
+
+namespace tarvex::deco {
+
+namespace {
+constexpr int kTextRole = Qt::UserRole;
+
+QString shownText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+}  // namespace
+
+ColourList::ColourList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit lineDoubleClicked(row(item)); });
+}
+
+void ColourList::addLine(int textColour, int backColour, const QString& text) {
+    if (count() >= capacity_) {
+        for (int i = 0; i < kLinesDroppedWhenFull && count() > 0; ++i) delete takeItem(0);
+    }
+    auto* item = new QListWidgetItem(shownText(text));
+    item->setData(kTextRole, text);
+    item->setForeground(paletteColour(textColour));
+    item->setBackground(paletteColour(backColour));
+    addItem(item);
+    scrollToItem(item);
+    clearSelection();
+    setCurrentItem(nullptr);
+}
+
+QString ColourList::lineText(int index) const {
+    const QListWidgetItem* line = item(index);
+    return line ? line->data(kTextRole).toString() : QString();
+}
+
+int ColourList::selectedLine() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void ColourList::setColumnWidth(int columnWidth) {
+    columnWidth_ = columnWidth;
+    applyColumns();
+}
+
+void ColourList::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyColumns();
+}
+
+void ColourList::applyColumns() {
+    const bool columns = columnWidth_ > 0;
+    setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
+    setWrapping(columns);
+    setResizeMode(columns ? QListView::Adjust : QListView::Fixed);
+    // Lines of a column are as high as the font needs plus a little air.
+    constexpr int kLineAir = 2;
+    setGridSize(columns ? QSize(columnWidth_, fontMetrics().height() + kLineAir) : QSize());
+}
+
+}  // namespace tarvex::deco
