@@ -118,6 +118,15 @@ constexpr std::int64_t shamsiDaysBeforeMonth(std::int64_t month) {
     return month <= 7 ? 31 * (month - 1) : 30 * (month - 1) + 6;
 }
 
+// How many years of the leap list lie in 1..year: the cycle's count, with 796 counted early.
+constexpr std::int64_t shamsiListLeapsThrough(std::int64_t year) {
+    if (year < kShamsiLeapListFirst)
+        return 0;
+    const std::int64_t last = year < kShamsiLeapListLast ? year : kShamsiLeapListLast;
+    const std::int64_t cycleLeaps = shamsiYearStart(last + 1) - shamsiYearStart(1) - 365 * last;
+    return cycleLeaps + (last == kShamsiListOnlyLeap ? 1 : 0);
+}
+
 constexpr std::int64_t daysFromShamsi(std::int64_t year, std::int64_t month, std::int64_t day) {
     year += floorDiv(month - 1, 12);
     month = floorMod(month - 1, 12) + 1;

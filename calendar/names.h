@@ -67,4 +67,7 @@ inline constexpr std::array<Animal, 12> kAnimals = {{
     {"خوک", 224},
 }};
 
+// The clip of the monkey, the one animal some windows show with another letter form.
+inline constexpr int kMonkeyClip = 278;
+
 }  // namespace tarvex::names

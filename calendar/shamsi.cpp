@@ -85,23 +85,29 @@ WeekdayAnswer CShamsi::ShamsiWeekday(int year, int month, int day, bool asText,
     return {number, table[static_cast<std::size_t>(number - 1)]};
 }
 
-// The key-value method: century code, year code, month key and day, taken modulo 7. True for
-// years 100 to 9999; for other years century and two-digit year are taken as 0.
+// The key-value method: century code, year code, month key and day, taken modulo 7. It holds
+// for years 100 to 9999 (its century and two-digit year need them); other years take the
+// weekday from the day count.
 WeekdayAnswer CShamsi::MiladiWeekdayName(int year, int month, int day, bool persian,
                                          bool named) const {
     static constexpr std::array<int, 12> kMonthKey = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
+    static constexpr std::array<int, 4> kCenturyCode = {6, 4, 2, 0};  // by century mod 4
     const std::int64_t y = year + floorDiv(std::int64_t{month} - 1, 12);
     const std::int64_t m = floorMod(std::int64_t{month} - 1, 12) + 1;
-    const bool inRange = y >= 100 && y <= 9999;
-    const std::int64_t century = inRange ? y / 100 : 0;
-    const std::int64_t twoDigits = inRange ? y % 100 : 0;
-    static constexpr std::array<int, 4> kCenturyCode = {6, 4, 2, 0};  // by century mod 4
-    const int centuryCode = kCenturyCode[static_cast<std::size_t>(century % 4)];
-    std::int64_t yearCode = (twoDigits / 4 + twoDigits) % 7;
-    if (m <= kFebruary && cal::isGregorianLeap(y))
-        --yearCode;
-    const int index = static_cast<int>(floorMod(
-        centuryCode + yearCode + kMonthKey[static_cast<std::size_t>(m - 1)] + floorMod(day, 7), 7));
+    int index = 0;
+    if (y >= 100 && y <= 9999) {
+        const std::int64_t century = y / 100;
+        const std::int64_t twoDigits = y % 100;
+        const int centuryCode = kCenturyCode[static_cast<std::size_t>(century % 4)];
+        std::int64_t yearCode = (twoDigits / 4 + twoDigits) % 7;
+        if (m <= kFebruary && cal::isGregorianLeap(y))
+            --yearCode;
+        index = static_cast<int>(floorMod(
+            centuryCode + yearCode + kMonthKey[static_cast<std::size_t>(m - 1)] + floorMod(day, 7),
+            7));
+    } else {
+        index = cal::miladiWeekdayIndex(cal::daysFromMiladi(year, month, day));
+    }
     if (!named)
         return {index, {}};
     const auto& table = persian ? names::kMiladiWeekdaysPersian : names::kMiladiWeekdaysEnglish;

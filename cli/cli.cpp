@@ -1,4 +1,4 @@
-// Command dispatch and the usage text of tarvex-cli.
+// Command dispatch, the global --now option and the usage text of tarvex-cli.
 #include "cli/cli.h"
 
 #include <string>
@@ -8,27 +8,66 @@ namespace tarvex::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tarvex-cli COMMAND [ARGUMENTS]\n"
+    "usage: tarvex-cli [--now MOMENT] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Dates are typed year/month/day (1403/01/01); Persian and Arabic-Indic digits read as\n"
+    "digits. Output is UTF-8, the texts exactly as the windows show them. A refused input\n"
+    "prints the program's message on standard error and exits with 1; a mistaken command\n"
+    "line exits with 2.\n"
     "\n"
     "Commands:\n"
     "  convert DIRECTION [--lang N] [DATE...]\n"
-    "      Converts each DATE (year/month/day, for example 1403/01/01), or each line of\n"
-    "      standard input when no DATE is given. DIRECTION is one of shamsi-miladi,\n"
-    "      miladi-shamsi, shamsi-qamari, miladi-qamari, qamari-shamsi, qamari-miladi.\n"
-    "      --lang N is the language setting: 0 Persian (default), any other value English.\n"
-    "      Each date gives one line, fields separated by a tab: result, weekday, leap mark\n"
-    "      of the input, leap mark of the result, and the balloon text; a date refused by\n"
-    "      its checks gives 'error', a tab and the message. Exit status 0 when every date\n"
-    "      converted, 1 when any was refused, 2 for a mistaken command line.\n"
-    "\n"
+    "      Converts each DATE, or each line of standard input when no DATE is given.\n"
+    "      DIRECTION is one of shamsi-miladi, miladi-shamsi, shamsi-qamari, miladi-qamari,\n"
+    "      qamari-shamsi, qamari-miladi. --lang N is the language setting: 0 Persian\n"
+    "      (default), any other value English. Each date gives one line, fields separated\n"
+    "      by a tab: result, weekday, leap mark of the input, leap mark of the result, and\n"
+    "      the balloon text; a date refused by its checks gives 'error', a tab and the\n"
+    "      message. Exit status 0 when every date converted, 1 when any was refused.\n"
+    "  cross shamsi|qamari|miladi DATE\n"
+    "      Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
+    "      weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated.\n"
+    "  daynum NUMBER\n"
+    "      The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n"
+    "  day-of DATE\n"
+    "      The day number of a Miladi date.\n"
+    "  iso YEAR MONTH DAY\n"
+    "      The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n"
+    "  nth N WEEKDAY MONTH YEAR\n"
+    "      The Nth WEEKDAY (0 Sunday to 6 Saturday, -1 for none) of a Miladi month:\n"
+    "      N = 1 the first, -1 the last. The date, a tab, its weekday.\n"
+    "  world-clock [--daylight]\n"
+    "      Greenwich time, then the official time of 24 places, one per line.\n"
+    "  today\n"
+    "      Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
+    "      left, the weekday and the animal of the year, one per line.\n"
+    "  elapsed DATE HH:MM:SS\n"
+    "      The seconds from a Shamsi date and time until now, a tab, the span in years.\n"
+    "  future DAYS\n"
+    "      The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n"
     "  --help\n"
-    "      Shows this text.\n";
+    "      Shows this text.\n"
+    "\n"
+    "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
+    "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
+    "that moment in the time zone of the environment (TZ).\n";
 
 void write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    if (!text.empty())
+        std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 }  // namespace
+
+void WriteLine(std::FILE* stream, std::string_view text) {
+    write(stream, text);
+    std::fputc('\n', stream);
+}
+
+int Refuse(const Streams& io, std::string_view message) {
+    WriteLine(io.err, message);
+    return kExitRefused;
+}
 
 int UsageError(const Streams& io, std::string_view problem) {
     write(io.err, "tarvex-cli: ");
@@ -38,17 +77,46 @@ int UsageError(const Streams& io, std::string_view problem) {
     return kExitUsage;
 }
 
-int Run(std::span<const std::string_view> args, const Streams& io) {
+int Run(Args args, const Streams& io) {
+    std::optional<Moment> fixed;
+    while (!args.empty() && args.front() == "--now") {
+        if (args.size() < 2)
+            return UsageError(io, "--now needs a MOMENT");
+        const auto seconds = ParseMoment(args[1]);
+        if (!seconds)
+            return UsageError(io, "--now needs an ISO 8601 moment");
+        fixed = MomentAt(*seconds);
+        args = args.subspan(2);
+    }
     if (args.empty())
         return UsageError(io, "a command is missing");
     const std::string_view command = args.front();
-    const auto rest = args.subspan(1);
+    const Args rest = args.subspan(1);
+    const auto now = [&fixed] { return fixed ? *fixed : SystemMoment(); };
     if (command == "--help" || command == "-h" || command == "help") {
         write(io.out, kUsage);
         return kExitOk;
     }
     if (command == "convert")
         return RunConvert(rest, io);
+    if (command == "cross")
+        return RunCross(rest, io);
+    if (command == "daynum")
+        return RunDayNumber(rest, io);
+    if (command == "day-of")
+        return RunDayOf(rest, io);
+    if (command == "iso")
+        return RunIso(rest, io);
+    if (command == "nth")
+        return RunNth(rest, io);
+    if (command == "world-clock")
+        return RunWorldClock(rest, io, now());
+    if (command == "today")
+        return RunToday(rest, io, now());
+    if (command == "elapsed")
+        return RunElapsed(rest, io, now());
+    if (command == "future")
+        return RunFuture(rest, io, now());
     return UsageError(io, "unknown command '" + std::string(command) + "'");
 }
 

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "cli/moment.h"
+
 namespace tarvex::cli {
 
 struct Streams {
@@ -18,12 +20,28 @@ constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 
-// args excludes the program name.
-int Run(std::span<const std::string_view> args, const Streams& io);
+using Args = std::span<const std::string_view>;
 
-int RunConvert(std::span<const std::string_view> args, const Streams& io);
+// args excludes the program name.
+int Run(Args args, const Streams& io);
+
+int RunConvert(Args args, const Streams& io);
+int RunCross(Args args, const Streams& io);
+int RunDayNumber(Args args, const Streams& io);
+int RunDayOf(Args args, const Streams& io);
+int RunIso(Args args, const Streams& io);
+int RunNth(Args args, const Streams& io);
+int RunWorldClock(Args args, const Streams& io, const Moment& now);
+int RunToday(Args args, const Streams& io, const Moment& now);
+int RunElapsed(Args args, const Streams& io, const Moment& now);
+int RunFuture(Args args, const Streams& io, const Moment& now);
 
 // Prints the usage text for a mistaken command line and returns kExitUsage.
 int UsageError(const Streams& io, std::string_view problem);
+
+// Writes text and a line end.
+void WriteLine(std::FILE* stream, std::string_view text);
+// Writes the program's refusal on standard error and returns kExitRefused.
+int Refuse(const Streams& io, std::string_view message);
 
 }  // namespace tarvex::cli

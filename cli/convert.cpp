@@ -127,7 +127,7 @@ void convertStandardInput(Converter& converter, std::FILE* in) {
 
 }  // namespace
 
-int RunConvert(std::span<const std::string_view> args, const Streams& io) {
+int RunConvert(Args args, const Streams& io) {
     if (args.empty())
         return UsageError(io, "convert needs a DIRECTION");
     const Direction* direction = nullptr;

@@ -34,4 +34,13 @@ inline constexpr std::string_view kQamariWord = "قمری ";
 
 inline constexpr std::string_view kLeapMark = "کبيسه";
 
+// Words and messages that several windows share.
+inline constexpr std::string_view kConvertWord = "تبديل";
+inline constexpr std::string_view kYearWord = "سال";
+inline constexpr std::string_view kWeekdayWord = "روز هفته";
+inline constexpr std::string_view kMiladiName = "ميلادي";
+inline constexpr std::string_view kEnterDateShort = "تاریخ را وارد کنید";
+inline constexpr std::string_view kEnterPositiveInteger = "Enter a positive integer.";
+inline constexpr std::string_view kEnterInteger = "Enter an integer.";
+
 }  // namespace tarvex::command_texts

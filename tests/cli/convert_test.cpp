@@ -28,7 +28,8 @@ CliRun run(std::vector<std::string_view> args, std::string_view input = {}) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
+    if (!input.empty())
+        std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     CliRun result;
     result.status = tarvex::cli::Run(args, {in, out, err});

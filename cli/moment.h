@@ -1,0 +1,25 @@
+// The current moment of tarvex-cli: the system clock, or the moment given with --now, seen in
+// the environment's time zone (TZ) and at Greenwich.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace tarvex::cli {
+
+struct Moment {
+    LocalDateTime local;
+    LocalDateTime utc;
+};
+
+// Seconds since 1970-01-01T00:00:00Z of an ISO 8601 text: YYYY-MM-DDTHH:MM[:SS[.fff]] followed
+// by Z, +HH:MM or -HH:MM, or by nothing for a local time in the environment's time zone.
+std::optional<std::int64_t> ParseMoment(std::string_view text);
+
+Moment MomentAt(std::int64_t secondsSinceEpoch);
+Moment SystemMoment();
+
+}  // namespace tarvex::cli

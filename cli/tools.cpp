@@ -1,0 +1,191 @@
+// tarvex-cli's date tools: cross conversion, day numbers, ISO weeks, the Nth weekday, the world
+// clock, today, elapsed seconds and future dates, each on its window's model.
+#include <array>
+#include <string>
+
+#include "cli/cli.h"
+#include "commands/cross_conversion.h"
+#include "commands/date_entry.h"
+#include "tools/serial.h"
+#include "tools/time_tools.h"
+#include "tools/today.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+// The engine's refusals go to standard error as they happen.
+class StreamReporter : public Reporter {
+  public:
+    explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
+    void report(std::string_view message) override { WriteLine(stream_, message); }
+
+  private:
+    std::FILE* stream_;
+};
+
+std::string tabbed(std::initializer_list<std::string_view> fields) {
+    std::string line;
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first)
+            line += '\t';
+        line += field;
+        first = false;
+    }
+    return line;
+}
+
+int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bool withBalloon) {
+    const SerialOutcome outcome = RunSerialTool(tool, fields);
+    if (outcome.message)
+        return Refuse(io, *outcome.message);
+    WriteLine(io.out, withBalloon ? tabbed({outcome.result, outcome.balloon}) : outcome.result);
+    return kExitOk;
+}
+
+// "HH:MM:SS" with two-digit fields.
+bool parseTimeOfDay(std::string_view text, int& hour, int& minute, int& second) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return false;
+    const auto two = [&text](std::size_t at, int limit, int& out) {
+        const char a = text[at], b = text[at + 1];
+        if (a < '0' || a > '9' || b < '0' || b > '9')
+            return false;
+        out = (a - '0') * 10 + (b - '0');
+        return out <= limit;
+    };
+    return two(0, 23, hour) && two(3, 59, minute) && two(6, 59, second);
+}
+
+}  // namespace
+
+int RunCross(Args args, const Streams& io) {
+    if (args.size() != 2)
+        return UsageError(io, "cross needs a calendar and a DATE");
+    CrossMode mode;
+    if (args[0] == "shamsi") {
+        mode = CrossMode::Shamsi;
+    } else if (args[0] == "qamari") {
+        mode = CrossMode::Qamari;
+    } else if (args[0] == "miladi") {
+        mode = CrossMode::Miladi;
+    } else {
+        return UsageError(io, "cross takes shamsi, qamari or miladi");
+    }
+    StreamReporter reporter(io.err);
+    CrossOutcome outcome = RunCrossConversion(mode, Utf8ToUtf16(args[1]), reporter);
+    if (outcome.failure)
+        return Refuse(io, *outcome.failure);
+    CrossTexts& t = outcome.texts;
+    std::string& typed = mode == CrossMode::Shamsi   ? t.shamsi
+                         : mode == CrossMode::Qamari ? t.qamari
+                                                     : t.miladi;
+    typed = std::string(args[1]);
+    WriteLine(io.out, tabbed({t.shamsi, t.qamari, t.miladi, t.weekday, t.shamsiMark, t.qamariMark,
+                              t.miladiMark}));
+    return kExitOk;
+}
+
+int RunDayNumber(Args args, const Streams& io) {
+    if (args.size() != 1)
+        return UsageError(io, "daynum needs a NUMBER");
+    SerialFields fields;
+    fields.dayNumber = Utf8ToUtf16(args[0]);
+    return runSerial(io, SerialTool::DayToDate, fields, true);
+}
+
+int RunDayOf(Args args, const Streams& io) {
+    if (args.size() != 1)
+        return UsageError(io, "day-of needs a DATE");
+    SerialFields fields;
+    fields.dateText = Utf8ToUtf16(args[0]);
+    return runSerial(io, SerialTool::DateToDay, fields, false);
+}
+
+int RunIso(Args args, const Streams& io) {
+    if (args.size() != 3)
+        return UsageError(io, "iso needs YEAR MONTH DAY");
+    SerialFields fields;
+    fields.isoYear = Utf8ToUtf16(args[0]);
+    fields.isoMonth = Utf8ToUtf16(args[1]);
+    fields.isoDay = Utf8ToUtf16(args[2]);
+    return runSerial(io, SerialTool::MiladiToIso, fields, false);
+}
+
+int RunNth(Args args, const Streams& io) {
+    if (args.size() != 4)
+        return UsageError(io, "nth needs N WEEKDAY MONTH YEAR");
+    constexpr std::array<std::string_view, 8> kWeekdays = {"-1", "0", "1", "2", "3", "4", "5", "6"};
+    int weekday = -2;
+    for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
+        if (args[1] == kWeekdays[i])
+            weekday = static_cast<int>(i) - 1;
+    }
+    if (weekday < -1)
+        return UsageError(io, "WEEKDAY is 0 (Sunday) to 6 (Saturday), or -1");
+    SerialFields fields;
+    fields.n = Utf8ToUtf16(args[0]);
+    fields.weekday = weekday;
+    fields.month = Utf8ToUtf16(args[2]);
+    fields.year = Utf8ToUtf16(args[3]);
+    return runSerial(io, SerialTool::NthWeekday, fields, true);
+}
+
+int RunWorldClock(Args args, const Streams& io, const Moment& now) {
+    bool daylight = false;
+    for (std::string_view arg : args) {
+        if (arg != "--daylight")
+            return UsageError(io, "world-clock takes only --daylight");
+        daylight = true;
+    }
+    const LocalDateTime& g = now.utc;
+    WriteLine(io.out, GmtText(g.hour, g.minute, g.second, daylight));
+    for (const std::string& line : WorldClockLines(g.hour, g.minute, g.second, daylight)) {
+        WriteLine(io.out, line);
+    }
+    return kExitOk;
+}
+
+int RunToday(Args args, const Streams& io, const Moment& now) {
+    if (!args.empty())
+        return UsageError(io, "today takes no arguments");
+    StreamReporter reporter(io.err);
+    TodayModel model(reporter);
+    model.open(now.local);
+    const TodayTexts& t = model.texts();
+    for (const std::string* line : {&t.shamsiLine, &t.qamariLine, &t.miladiLine, &t.daysPassed,
+                                    &t.daysLeft, &t.weekday, &t.animalName}) {
+        WriteLine(io.out, *line);
+    }
+    return kExitOk;
+}
+
+int RunElapsed(Args args, const Streams& io, const Moment& now) {
+    if (args.size() != 2)
+        return UsageError(io, "elapsed needs a DATE and HH:MM:SS");
+    int hour = 0, minute = 0, second = 0;
+    if (!parseTimeOfDay(args[1], hour, minute, second)) {
+        return UsageError(io, "the time of day is HH:MM:SS");
+    }
+    StreamReporter reporter(io.err);
+    const ElapsedOutcome outcome =
+        ElapsedSeconds(u"0", Utf8ToUtf16(args[0]), hour, minute, second, now.local, reporter);
+    if (outcome.message)
+        return Refuse(io, *outcome.message);
+    WriteLine(io.out, tabbed({outcome.seconds, outcome.balloon}));
+    return kExitOk;
+}
+
+int RunFuture(Args args, const Streams& io, const Moment& now) {
+    if (args.size() != 1)
+        return UsageError(io, "future needs DAYS");
+    StreamReporter reporter(io.err);
+    const FutureOutcome outcome = FutureDates(Utf8ToUtf16(args[0]), now.local, reporter);
+    if (outcome.message)
+        return Refuse(io, *outcome.message);
+    for (const std::string& line : outcome.lines) WriteLine(io.out, line);
+    return kExitOk;
+}
+
+}  // namespace tarvex::cli

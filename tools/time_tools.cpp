@@ -1,0 +1,153 @@
+// World clock lines, elapsed seconds and future dates.
+#include "tools/time_tools.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+#include "calendar/date_text.h"
+#include "calendar/day_count.h"
+#include "calendar/shamsi.h"
+#include "commands/command_texts.h"
+#include "commands/date_entry.h"
+#include "tools/number_field.h"
+#include "tools/time_texts.h"
+
+namespace tarvex {
+
+namespace {
+
+namespace text = time_texts;
+namespace common = command_texts;
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr double kDaysPerYear = 365;
+constexpr int kLastShamsiYear = 4000;
+
+std::string clockText(int hour, int minute, int second) {
+    char buffer[48];
+    char* end = cal::writeNumber(buffer, hour, 1);
+    *end++ = ':';
+    end = cal::writeNumber(end, minute, 2);
+    *end++ = ':';
+    end = cal::writeNumber(end, second, 2);
+    return std::string(buffer, end);
+}
+
+int wrapHour(int hour) {
+    return static_cast<int>(cal::floorMod(hour, 24));
+}
+
+// Days of the Shamsi year up to and including the given day.
+std::int64_t dayOfShamsiYear(std::int64_t month, std::int64_t day) {
+    if (month == 1)
+        return day;
+    if (month <= 6)
+        return 31 * (month - 1) + day;
+    return 186 + 30 * (month - 7) + day;
+}
+
+ElapsedOutcome refuseElapsed(std::string_view message) {
+    ElapsedOutcome outcome;
+    outcome.message = message;
+    return outcome;
+}
+
+// "%.2f" whatever the program's locale.
+std::string twoDecimals(double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace
+
+std::string GmtText(int hour, int minute, int second, bool daylight) {
+    return clockText(wrapHour(daylight ? hour - 1 : hour), minute, second);
+}
+
+std::vector<std::string> WorldClockLines(int hour, int minute, int second, bool daylight) {
+    std::vector<std::string> lines;
+    lines.reserve(text::kWorldPlaces.size());
+    for (const text::WorldPlace& place : text::kWorldPlaces) {
+        const int offset = daylight ? place.daylightOffset : place.offset;
+        lines.push_back(std::string(place.prefix) +
+                        clockText(wrapHour(hour + offset), minute, second));
+    }
+    return lines;
+}
+
+ElapsedOutcome ElapsedSeconds(std::u16string_view daysAheadText, std::u16string_view dateText,
+                              int hour, int minute, int second, const LocalDateTime& now,
+                              Reporter& reporter) {
+    if (!ReadUnsignedField(daysAheadText))
+        return refuseElapsed(common::kEnterPositiveInteger);
+    const std::string today = CShamsi(reporter).MiladiToShamsi(now.year, now.month, now.day);
+    const DateTriple t = ReadDateText(today);
+    const DateTriple d = ReadDateText(dateText);
+    if (d.month > 12 || d.day > 31)
+        return refuseElapsed(common::kDateWrong);
+    if (dateText.empty())
+        return refuseElapsed(common::kEnterDateShort);
+    if (dateText.size() < 7)
+        return refuseElapsed(common::kDateWrong);
+    if (d.year > t.year)
+        return refuseElapsed(common::kDateWrong);
+    // A later date of this year: the texts compare unit by unit, as their characters' codes.
+    if (d.year == t.year && dateText > std::u16string(today.begin(), today.end())) {
+        return refuseElapsed(common::kDateWrong);
+    }
+    const std::int64_t start = 3600 * std::int64_t{hour} + 60 * minute + second;
+    const std::int64_t nowSeconds = 3600 * std::int64_t{now.hour} + 60 * now.minute + now.second;
+    const std::int64_t startDay = dayOfShamsiYear(d.month, d.day);
+    const std::int64_t todayDay = dayOfShamsiYear(t.month, t.day);
+    std::int64_t seconds = 0;
+    if (d.year < t.year) {
+        const std::int64_t leaps =
+            cal::shamsiListLeapsThrough(t.year - 1) - cal::shamsiListLeapsThrough(d.year - 1);
+        const std::int64_t wholeDays =
+            leaps + (365 - startDay) + (todayDay - 1) + 365 * (std::int64_t{t.year} - d.year - 1);
+        seconds = (kSecondsPerDay - start) + kSecondsPerDay * wholeDays + nowSeconds;
+    } else if (d.month == t.month && d.day == t.day) {
+        seconds = nowSeconds - start;
+    } else {
+        seconds =
+            (kSecondsPerDay - start) + kSecondsPerDay * (todayDay - startDay - 1) + nowSeconds;
+    }
+    // A start later than now would be a negative span.
+    if (seconds < 0)
+        return refuseElapsed(common::kDateWrong);
+    ElapsedOutcome outcome;
+    outcome.seconds = std::to_string(seconds);
+    outcome.balloon = std::string(text::kAboutPrefix) +
+                      twoDecimals(static_cast<double>(seconds) / 3600 / 24 / kDaysPerYear) +
+                      std::string(common::kYearWord);
+    return outcome;
+}
+
+FutureOutcome FutureDates(std::u16string_view daysAheadText, const LocalDateTime& now,
+                          Reporter& reporter) {
+    FutureOutcome outcome;
+    const auto daysAhead = ReadUnsignedField(daysAheadText);
+    if (!daysAhead) {
+        outcome.message = common::kEnterPositiveInteger;
+        return outcome;
+    }
+    const std::int64_t absolute = cal::daysFromMiladi(now.year, now.month, now.day) + *daysAhead;
+    if (cal::shamsiFromDays(absolute).year > kLastShamsiYear) {
+        outcome.message = common::kAfterShamsi4000Short;
+        return outcome;
+    }
+    const cal::Ymd future = cal::miladiFromDays(absolute);
+    const int y = static_cast<int>(future.year);
+    CShamsi engine(reporter);
+    outcome.lines = {
+        engine.MiladiToShamsi(y, future.month, future.day) + std::string(text::kShamsiSuffix),
+        engine.MiladiToQamari(y, future.month, future.day) + std::string(text::kQamariSuffix),
+        cal::formatDate(future) + std::string(text::kMiladiSuffix),
+    };
+    return outcome;
+}
+
+}  // namespace tarvex
