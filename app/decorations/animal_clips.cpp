@@ -248,8 +248,10 @@ void drawPeck(QPainter& p, const Animal& a, QSizeF size, double phase) {
         p.drawEllipse(QPointF(size.width() * kGrains[i], groundY + 2 - (i % 2)), 1.5, 1.1);
     }
     drawShadow(p, QPointF(size.width() / 2, groundY), side * 0.8, 1.0);
+    // Between the pecks the hen shuffles to and fro.
+    const double shuffle = 3.0 * std::sin(phase * kTurn);
     p.save();
-    p.translate(size.width() / 2 + side * 0.1, groundY);
+    p.translate(size.width() / 2 + side * 0.1 + shuffle, groundY);
     p.rotate(-28.0 * dip);
     drawEmoji(p, a.emoji, QPointF(-side * 0.1, -side * 0.47), side);
     p.restore();

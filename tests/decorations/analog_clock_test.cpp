@@ -1,0 +1,80 @@
+// The analog clock: hand directions for fixed times, its natural size, the injected clock and
+// the once-a-second redraw.
+#include "app/decorations/analog_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/decorations/pictures.h"
+
+namespace tarvex::deco {
+namespace {
+
+struct HandCase {
+    QTime time;
+    double hour;
+    double minute;
+    double second;
+};
+
+TEST(AnalogClock, HandsPointWhereAWatchShowsTheTime) {
+    const HandCase cases[] = {
+        {QTime(0, 0, 0), 0, 0, 0},
+        {QTime(3, 0, 0), 90, 0, 0},
+        {QTime(15, 30, 0), 105, 180, 0},
+        {QTime(6, 0, 30), 180.25, 3, 180},
+        {QTime(9, 45, 15), 292.625, 271.5, 90},
+        {QTime(12, 0, 45), 0.375, 4.5, 270},
+        {QTime(23, 59, 59), 359.99166666, 359.9, 354},
+    };
+    for (const HandCase& c : cases) {
+        const AnalogClock::HandAngles angles = AnalogClock::handAngles(c.time);
+        EXPECT_NEAR(angles.hour, c.hour, 1e-6) << c.time.toString().toStdString();
+        EXPECT_NEAR(angles.minute, c.minute, 1e-6) << c.time.toString().toStdString();
+        EXPECT_NEAR(angles.second, c.second, 1e-6) << c.time.toString().toStdString();
+    }
+}
+
+TEST(AnalogClock, NaturalSizeIsTheFaceSizeAtAnyDensity) {
+    for (qreal density : {1.0, 2.0}) {
+        AnalogClock clock;
+        clock.setPictures(bitmap(kClockFaceBitmap, density), bitmap(kDateWindowBitmap, density));
+        EXPECT_EQ(clock.naturalSize(), bitmapSize(kClockFaceBitmap));
+        EXPECT_EQ(clock.sizeHint(), bitmapSize(kClockFaceBitmap));
+    }
+}
+
+TEST(AnalogClock, ShowsTheInjectedClockAndFollowsItEverySecond) {
+    const QDateTime start(QDate(2024, 3, 20), QTime(10, 8, 30));
+    int reads = 0;
+    AnalogClock clock(nullptr, [&] { return start.addSecs(reads++); });
+    clock.setPictures(bitmap(kClockFaceBitmap), bitmap(kDateWindowBitmap));
+    clock.start();
+    EXPECT_TRUE(clock.isRunning());
+    const QDateTime first = clock.shownTime();
+    EXPECT_EQ(first.date(), start.date());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.shownTime() > first; }, 3000));
+    EXPECT_EQ(first.secsTo(clock.shownTime()), 1);
+
+    clock.stop();
+    const QDateTime held = clock.shownTime();
+    QTest::qWait(1200);
+    EXPECT_EQ(clock.shownTime(), held);
+}
+
+TEST(AnalogClock, DrawsDifferentHandsForDifferentTimes) {
+    auto picture = [](QTime time) {
+        AnalogClock clock(nullptr, [time] { return QDateTime(QDate(2024, 3, 20), time); });
+        clock.setPictures(bitmap(kClockFaceBitmap), bitmap(kDateWindowBitmap));
+        clock.resize(clock.naturalSize());
+        clock.start();
+        return clock.grab().toImage();
+    };
+    const QImage three = picture(QTime(3, 0, 0));
+    EXPECT_EQ(three, picture(QTime(3, 0, 0)));
+    EXPECT_NE(three, picture(QTime(9, 0, 0)));
+}
+
+}  // namespace
+}  // namespace tarvex::deco

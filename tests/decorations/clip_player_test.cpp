@@ -1,0 +1,136 @@
+// The clip player and the clip catalogue: which numbers open, the loop from frame 1 to the
+// last, stop and close, and that every clip draws moving pictures.
+#include "app/decorations/clip_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+
+#include "app/decorations/clips.h"
+#include "calendar/names.h"
+
+namespace tarvex::deco {
+namespace {
+
+// Every clip a window asks for: the main window's, the animals' of the name table, the
+// zodiac pictures' of the twelve months.
+std::vector<int> clipsTheWindowsName() {
+    std::vector<int> clips{
+        kMainWindowClip, 255, 263, 258, 257, 259, 264, 262, 262, 261, 265, 256, 260};
+    for (const auto& animal : names::kAnimals) clips.push_back(animal.clip);
+    return clips;
+}
+
+TEST(ClipPlayer, EveryClipTheWindowsNameOpensWithFrames) {
+    ClipPlayer player;
+    for (int clip : clipsTheWindowsName()) {
+        ASSERT_TRUE(player.open(clip)) << clip;
+        EXPECT_EQ(player.clip(), clip);
+        EXPECT_GT(player.frameCount(), 2) << clip;
+        EXPECT_EQ(player.currentFrame(), 0);
+        EXPECT_FALSE(player.isPlaying());
+    }
+    const std::vector<int> named = clipsTheWindowsName();
+    for (int clip : clipNumbers()) {
+        EXPECT_NE(std::find(named.begin(), named.end(), clip), named.end()) << clip;
+    }
+}
+
+TEST(ClipPlayer, TheMainWindowClipIsElevenSmallFramesOfTwentyMilliseconds) {
+    const std::optional<ClipFormat> format = clipFormat(kMainWindowClip);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->size, QSize(47, 47));
+    EXPECT_EQ(format->frameCount, 11);
+    EXPECT_EQ(format->frameMs, 20);
+}
+
+TEST(ClipPlayer, UnknownNumbersDoNotOpenAndCloseWhatWasOpen) {
+    ClipPlayer player;
+    for (int clip : {0, -1, 197, 199, 254, 266, 280, 100000}) {
+        ASSERT_TRUE(player.open(kHorseClip));
+        player.play();
+        EXPECT_FALSE(player.open(clip)) << clip;
+        EXPECT_EQ(player.clip(), 0);
+        EXPECT_EQ(player.frameCount(), 0);
+        EXPECT_FALSE(player.isPlaying());
+    }
+}
+
+TEST(ClipPlayer, PlaysFromFrameOneToTheLastAndRepeats) {
+    ClipPlayer player;
+    ASSERT_TRUE(player.open(kMainWindowClip));
+    QSignalSpy shown(&player, &ClipPlayer::frameShown);
+    player.play();
+    constexpr int kFramesWatched = 25;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() >= kFramesWatched; }, 5000));
+    player.stop();
+    const int last = player.frameCount() - 1;
+    ASSERT_EQ(shown.at(0).at(0).toInt(), 1);
+    for (int i = 1; i < shown.count(); ++i) {
+        const int before = shown.at(i - 1).at(0).toInt();
+        const int expected = before == last ? 1 : before + 1;
+        EXPECT_EQ(shown.at(i).at(0).toInt(), expected) << "after frame " << before;
+    }
+}
+
+TEST(ClipPlayer, StopHoldsTheFramePlayRestartsAtFrameOneCloseEmpties) {
+    ClipPlayer player;
+    ASSERT_TRUE(player.open(kAriesClip));
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.currentFrame() >= 3; }, 5000));
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    const int held = player.currentFrame();
+    QTest::qWait(3 * clipFormat(kAriesClip)->frameMs);
+    EXPECT_EQ(player.currentFrame(), held);
+
+    player.play();
+    EXPECT_EQ(player.currentFrame(), 1);
+    EXPECT_TRUE(player.isPlaying());
+
+    player.closeClip();
+    EXPECT_EQ(player.clip(), 0);
+    EXPECT_EQ(player.frameCount(), 0);
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    EXPECT_FALSE(player.isPlaying());
+}
+
+QImage frameImage(int clip, int frame) {
+    const QSize size = clipFormat(clip)->size;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawClipFrame(painter, clip, frame, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+int paintedPixels(const QImage& image) {
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ++painted;
+        }
+    }
+    return painted;
+}
+
+TEST(ClipPlayer, EveryClipDrawsAPictureThatMovesAndLoopsSmoothly) {
+    for (int clip : clipNumbers()) {
+        const int count = clipFormat(clip)->frameCount;
+        const QImage start = frameImage(clip, 1);
+        const QImage middle = frameImage(clip, count / 2);
+        // A tenth of the picture at least is drawn on.
+        EXPECT_GT(paintedPixels(middle), start.width() * start.height() / 10) << clip;
+        EXPECT_NE(start, middle) << clip;
+        // The still first frame is the loop's start, so stopping and replaying does not jump.
+        EXPECT_EQ(frameImage(clip, 0), start) << clip;
+    }
+}
+
+}  // namespace
+}  // namespace tarvex::deco
