@@ -3,11 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "calendar/day_count.h"
 
 namespace tarvex::cal {
+
+// "00" to "99", two characters each.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Writes a number with at least minDigits digits (the sign, if any, comes before them) and
 // returns the end of what it wrote; out needs room for 21 characters.
@@ -16,6 +23,14 @@ inline char* writeNumber(char* out, std::int64_t value, int minDigits) {
     if (value < 0) {
         *out++ = '-';
         magnitude = ~magnitude + 1;
+    }
+    if (magnitude < 100 && minDigits <= 2) {
+        if (magnitude >= 10 || minDigits == 2) {
+            std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
+            return out + 2;
+        }
+        *out = static_cast<char>('0' + magnitude);
+        return out + 1;
     }
     char digits[20];
     int count = 0;
@@ -32,7 +47,15 @@ inline char* writeNumber(char* out, std::int64_t value, int minDigits) {
 inline std::string formatDate(std::int64_t year, std::int64_t month, std::int64_t day,
                               bool padYear = false) {
     char buffer[64];
-    char* end = writeNumber(buffer, year, padYear ? 2 : 1);
+    char* end = buffer;
+    if (year >= 1000 && year <= 9999) {
+        // The common case: four digits, written as two pairs.
+        std::memcpy(end, kDigitPairs + 2 * (year / 100), 2);
+        std::memcpy(end + 2, kDigitPairs + 2 * (year % 100), 2);
+        end += 4;
+    } else {
+        end = writeNumber(end, year, padYear ? 2 : 1);
+    }
     *end++ = '/';
     end = writeNumber(end, month, 2);
     *end++ = '/';

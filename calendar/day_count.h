@@ -1,5 +1,9 @@
 // The value core of the calendar engine: every calendar meets the others at one serial
 // day count, the absolute day (day 1 = 1 January of Miladi year 1). No strings, no allocation.
+//
+// The arithmetic shifts years and days by whole cycles so that it runs on unsigned numbers,
+// whose divisions by constants are cheap; the shifts cover every date that 32-bit fields can
+// name, counted through (years within about +-4e9, days within about +-1.4e12).
 #pragma once
 
 #include <cstdint>
@@ -26,42 +30,59 @@ constexpr std::int64_t floorMod(std::int64_t a, std::int64_t b) {
 // Julian day of absolute day 0 (the Julian day is the absolute day plus this).
 constexpr double kJulianDayOfDayZero = 1721424.5;
 
+// A month outside 1..12 counts through the years: month 0 is the last month of the year before,
+// month 13 the first of the year after. Days beyond their month run on in every calendar.
+struct YearMonth {
+    std::int64_t year;
+    std::int64_t month;
+};
+constexpr YearMonth normalizeMonth(std::int64_t year, std::int64_t month) {
+    if (static_cast<std::uint64_t>(month - 1) < 12)
+        return {year, month};
+    return {year + floorDiv(month - 1, 12), floorMod(month - 1, 12) + 1};
+}
+
 // ---------------------------------------------------------------- Miladi (proleptic Gregorian)
 
 constexpr bool isGregorianLeap(std::int64_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-// Days from 1 March of year 0 of the 400-year era arithmetic to 1 January 1970, and from there
-// back to absolute day 1; the classic era arithmetic below counts days from 1970-01-01.
-constexpr std::int64_t kAbsoluteDayOf1970 = 719163;
-constexpr std::int64_t kDaysPer400Years = 146097;
+// Years are counted from March (so the leap day ends a year) and shifted by whole 400-year eras.
+constexpr std::uint64_t kMiladiYearShift = 400ull * 10'000'000;
+constexpr std::uint64_t kMiladiShiftDays =
+    kMiladiYearShift * 365 + kMiladiYearShift / 4 - kMiladiYearShift / 100 + kMiladiYearShift / 400;
+// Days from 1 March of year 0 to absolute day 0.
+constexpr std::int64_t kMarchZeroToDayZero = 305;
+constexpr std::uint64_t kDaysPer400Years = 146097;
 
-// Month outside 1..12 counts through the years (month 0 is December of the year before,
-// month 13 January of the year after); a day beyond its month runs into the next one.
 constexpr std::int64_t daysFromMiladi(std::int64_t year, std::int64_t month, std::int64_t day) {
-    year += floorDiv(month - 1, 12);
-    month = floorMod(month - 1, 12) + 1;
-    const std::int64_t y = month <= 2 ? year - 1 : year;
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yearOfEra = y - era * 400;                           // 0..399
-    const std::int64_t monthFromMarch = month > 2 ? month - 3 : month + 9;  // 0..11
-    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5;          // to the 1st
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * kDaysPer400Years + dayOfEra - 719468 + kAbsoluteDayOf1970 + (day - 1);
+    const YearMonth ym = normalizeMonth(year, month);
+    const bool beforeMarch = ym.month <= 2;
+    const std::uint64_t y = static_cast<std::uint64_t>(ym.year - beforeMarch) + kMiladiYearShift;
+    const std::uint64_t monthFromMarch =
+        static_cast<std::uint64_t>(ym.month + (beforeMarch ? 9 : -3));
+    const std::uint64_t days = 365 * y + y / 4 - y / 100 + y / 400 + (153 * monthFromMarch + 2) / 5;
+    return static_cast<std::int64_t>(days - kMiladiShiftDays) - kMarchZeroToDayZero + (day - 1);
 }
 
+// Centuries and years of the day count by multiply-and-shift steps (Neri and Schneider's
+// Euclidean affine forms): n counts days from 1 March of the shifted year 0.
 constexpr Ymd miladiFromDays(std::int64_t absolute) {
-    const std::int64_t z = absolute - kAbsoluteDayOf1970 + 719468;
-    const std::int64_t era = floorDiv(z, kDaysPer400Years);
-    const std::int64_t dayOfEra = z - era * kDaysPer400Years;  // 0..146096
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11
-    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(absolute + kMarchZeroToDayZero) + kMiladiShiftDays;
+    const std::uint64_t n1 = 4 * n + 3;
+    const std::uint64_t century = n1 / kDaysPer400Years;
+    const std::uint64_t n2 = (n1 % kDaysPer400Years) / 4 * 4 + 3;
+    const std::uint64_t p2 = 2939745 * n2;
+    const std::uint64_t yearOfCentury = p2 >> 32;
+    const std::uint64_t dayOfYear = (p2 & 0xFFFFFFFFu) / 2939745 / 4;  // 0 on 1 March
+    const std::uint64_t n3 = 2141 * dayOfYear + 197913;
+    const bool afterDecember = dayOfYear >= 306;
+    const int month = static_cast<int>((n3 >> 16) - (afterDecember ? 12 : 0));
+    const int day = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
+    const std::int64_t year =
+        static_cast<std::int64_t>(100 * century + yearOfCentury - kMiladiYearShift) + afterDecember;
     return {year, month, day};
 }
 
@@ -82,10 +103,13 @@ constexpr std::int64_t kShamsiLeapListFirst = 4;
 constexpr std::int64_t kShamsiLeapListLast = 4001;
 constexpr std::int64_t kShamsiListOnlyLeap = 796;
 constexpr std::int64_t kShamsiCycleOnlyLeap = 797;
+constexpr std::uint64_t kShamsiCycleShift = 2'000'000;  // whole cycles added before dividing
 
 // Position of a year inside its 2820-year cycle, 474..3293.
 constexpr std::int64_t shamsiCycleYear(std::int64_t year) {
-    return kShamsiCycleAnchor + floorMod(year - kShamsiCycleAnchor, kShamsiCycleYears);
+    const std::uint64_t b = static_cast<std::uint64_t>(year - kShamsiCycleAnchor) +
+                            kShamsiCycleShift * kShamsiCycleYears;
+    return kShamsiCycleAnchor + static_cast<std::int64_t>(b % kShamsiCycleYears);
 }
 
 // The cycle arithmetic the conversions count with.
@@ -104,13 +128,25 @@ constexpr bool isShamsiListLeap(std::int64_t year) {
     return isShamsiCycleLeap(year);
 }
 
+// Days of a cycle before its year e (474..3293): 365 a year plus the cycle's leap days,
+// (682e - 110) / 2816 of them.
+constexpr std::uint64_t shamsiDaysBeforeCycleYear(std::uint64_t e) {
+    return (1028522 * e - 1027950) / 2816;
+}
+// Absolute day of day 0 of a cycle's count (1 Farvardin of cycle year e is this plus the days
+// before e, plus whole cycles).
+constexpr std::int64_t kShamsiCycleDayZero = 226896;
+
 // Absolute day of 1 Farvardin of a year, by the cycle arithmetic (proleptic, year 0 exists).
 constexpr std::int64_t shamsiYearStart(std::int64_t year) {
-    const std::int64_t e = shamsiCycleYear(year);
-    const std::int64_t cycles = floorDiv(year - kShamsiCycleAnchor, kShamsiCycleYears);
-    // (682e - 110) / 2816 counts the leap years of the cycle before year e; the sum is the
-    // Julian-day formula with its constant moved to the absolute day.
-    return (682 * e - 110) / 2816 + 365 * (e - 1) + kShamsiCycleDays * cycles + 226895 + 1;
+    const std::uint64_t b = static_cast<std::uint64_t>(year - kShamsiCycleAnchor) +
+                            kShamsiCycleShift * kShamsiCycleYears;
+    const std::uint64_t cycles = b / kShamsiCycleYears;
+    const std::uint64_t e = kShamsiCycleAnchor + (b - cycles * kShamsiCycleYears);
+    return static_cast<std::int64_t>(shamsiDaysBeforeCycleYear(e)) +
+           kShamsiCycleDays *
+               (static_cast<std::int64_t>(cycles) - static_cast<std::int64_t>(kShamsiCycleShift)) +
+           kShamsiCycleDayZero;
 }
 
 // Days before month m of a Shamsi year (Esfand taken as 30 days, so months past it count on).
@@ -128,23 +164,24 @@ constexpr std::int64_t shamsiListLeapsThrough(std::int64_t year) {
 }
 
 constexpr std::int64_t daysFromShamsi(std::int64_t year, std::int64_t month, std::int64_t day) {
-    year += floorDiv(month - 1, 12);
-    month = floorMod(month - 1, 12) + 1;
-    return shamsiYearStart(year) + shamsiDaysBeforeMonth(month) + day - 1;
+    const YearMonth ym = normalizeMonth(year, month);
+    return shamsiYearStart(ym.year) + shamsiDaysBeforeMonth(ym.month) + day - 1;
 }
 
 constexpr Ymd shamsiFromDays(std::int64_t absolute) {
-    const std::int64_t p = absolute - shamsiYearStart(kShamsiCycleAnchor + 1);
-    const std::int64_t cycle = floorDiv(p, kShamsiCycleDays);
-    const std::int64_t c = p - cycle * kShamsiCycleDays;  // 0..1029982
-    std::int64_t yearOfCycle = kShamsiCycleYears;
-    if (c != kShamsiCycleDays - 1) {
-        const std::int64_t a1 = c / 366;
-        const std::int64_t a2 = c % 366;
-        yearOfCycle = (2134 * a1 + 2816 * a2 + 2815) / 1028522 + a1 + 1;
-    }
-    const std::int64_t year = kShamsiCycleYears * cycle + yearOfCycle + kShamsiCycleAnchor;
-    const std::int64_t dayOfYear = absolute - shamsiYearStart(year) + 1;  // 1..366
+    // Day count from the start of the cycle's year 474, shifted by whole cycles.
+    constexpr std::int64_t kFirstCycleYearStart =
+        kShamsiCycleDayZero + static_cast<std::int64_t>(shamsiDaysBeforeCycleYear(474));
+    const std::uint64_t q = static_cast<std::uint64_t>(absolute - kFirstCycleYearStart) +
+                            kShamsiCycleShift * kShamsiCycleDays;
+    const std::uint64_t cycles = q / kShamsiCycleDays;
+    // Days since the cycle's day 0; the cycle year is the last one that starts on or before it.
+    const std::uint64_t x = q - cycles * kShamsiCycleDays + shamsiDaysBeforeCycleYear(474);
+    const std::uint64_t e = (2816 * x + 1030765) / 1028522;
+    const std::int64_t year = static_cast<std::int64_t>(e) +
+                              kShamsiCycleYears * (static_cast<std::int64_t>(cycles) -
+                                                   static_cast<std::int64_t>(kShamsiCycleShift));
+    const std::int64_t dayOfYear = static_cast<std::int64_t>(x - shamsiDaysBeforeCycleYear(e)) + 1;
     const int month =
         static_cast<int>(dayOfYear <= 186 ? (dayOfYear + 30) / 31 : (dayOfYear - 6 + 29) / 30);
     const int day = static_cast<int>(dayOfYear - shamsiDaysBeforeMonth(month));
@@ -156,15 +193,20 @@ constexpr Ymd shamsiFromDays(std::int64_t absolute) {
 constexpr std::int64_t kQamariDaysBeforeEpoch = 227013;  // 1 Muharram 1 = 18 July 622
 constexpr std::int64_t kQamariCycleYears = 30;
 constexpr std::int64_t kQamariCycleDays = 10631;
+constexpr std::uint64_t kQamariCycleShift = 200'000'000;  // whole cycles added before dividing
 
 // Leap years of the 30-year cycle: 2, 5, 7, 10, 13, 15, 18, 21, 24, 26, 29.
 constexpr bool isQamariLeap(std::int64_t year) {
     return floorMod(15 + 11 * year, 30) < 11;
 }
 
-// Days before 1 Muharram of a year: 354 a year plus the leap days of the years before it.
+// Days before 1 Muharram of a year: 354 a year plus the leap days of the years before it,
+// (10631y - 10616) / 30 days after the epoch.
 constexpr std::int64_t qamariYearStart(std::int64_t year) {
-    return kQamariDaysBeforeEpoch + 354 * (year - 1) + floorDiv(11 * year + 4, 30);
+    const std::uint64_t y =
+        static_cast<std::uint64_t>(year) + kQamariCycleShift * kQamariCycleYears;
+    return static_cast<std::int64_t>((kQamariCycleDays * y - 10616) / 30) -
+           kQamariCycleDays * static_cast<std::int64_t>(kQamariCycleShift) + kQamariDaysBeforeEpoch;
 }
 
 // Months of 30 and 29 days in turn: 0, 30, 59, 89, ..., 325, 355.
@@ -173,20 +215,21 @@ constexpr std::int64_t qamariDaysBeforeMonth(std::int64_t month) {
 }
 
 constexpr std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std::int64_t day) {
-    year += floorDiv(month - 1, 12);
-    month = floorMod(month - 1, 12) + 1;
-    return qamariYearStart(year) + qamariDaysBeforeMonth(month) + day;
+    const YearMonth ym = normalizeMonth(year, month);
+    return qamariYearStart(ym.year) + qamariDaysBeforeMonth(ym.month) + day;
 }
 
 constexpr Ymd qamariFromDays(std::int64_t absolute) {
-    const std::int64_t offset = absolute - kQamariDaysBeforeEpoch - 1;  // 0 on 1 Muharram 1
-    std::int64_t year = floorDiv(kQamariCycleYears * offset + 10646, kQamariCycleDays);
-    if (qamariYearStart(year + 1) < absolute)
-        ++year;
-    if (qamariYearStart(year) >= absolute)
-        --year;
-    const std::int64_t dayOfYear = absolute - qamariYearStart(year);  // 1..355
-    const std::int64_t monthGuess = (2 * dayOfYear + 57) / 59;
+    // k counts days from the epoch (1 on 1 Muharram 1); the year is the last one whose start
+    // lies before day k: the largest y with (10631y - 10616) / 30 < k.
+    const std::uint64_t k = static_cast<std::uint64_t>(absolute - kQamariDaysBeforeEpoch) +
+                            kQamariCycleShift * kQamariCycleDays;
+    const std::uint64_t y = (30 * k + 10615) / kQamariCycleDays;
+    const std::int64_t year = static_cast<std::int64_t>(y) -
+                              static_cast<std::int64_t>(kQamariCycleShift * kQamariCycleYears);
+    const std::int64_t dayOfYear =
+        static_cast<std::int64_t>(k - (kQamariCycleDays * y - 10616) / 30);
+    const std::int64_t monthGuess = (2 * dayOfYear + 57) / 59;  // 1..13; 13 is the leap day
     const int month = static_cast<int>(monthGuess > 12 ? 12 : monthGuess);
     const int day = static_cast<int>(dayOfYear - qamariDaysBeforeMonth(month));
     return {year, month, day};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/day_count.h"
 #include "calendar/shamsi.h"
 #include "tests/recording_reporter.h"
 
@@ -15,6 +16,7 @@ using tarvex::CShamsi;
 
 struct Date {
     int year, month, day;
+    friend bool operator==(const Date&, const Date&) = default;
 };
 
 std::string text(const Date& d) {
@@ -74,6 +76,23 @@ TEST(CalendarSweep, EveryShamsiDateOfYears1To4000FollowsTheMiladiDays) {
     }
     EXPECT_EQ(text(miladi), "4622/03/20");
     EXPECT_EQ(reporter.messages, std::vector<std::string>{"سال شمسي مورد نظر کبيسه نمي باشد"});
+}
+
+TEST(CalendarSweep, MiladiDayCountFollowsThePlainCalendarFromYearMinus2000To12000) {
+    // The value core on its own, far outside the Shamsi range, across century and era turns
+    // and across zero.
+    Date miladi{-2000, 1, 1};
+    std::int64_t absolute = tarvex::cal::daysFromMiladi(-2000, 1, 1);
+    int weekday = tarvex::cal::miladiWeekdayIndex(absolute);
+    for (; miladi.year <= 12000; nextMiladiDay(miladi), ++absolute, weekday = (weekday + 1) % 7) {
+        const tarvex::cal::Ymd date = tarvex::cal::miladiFromDays(absolute);
+        ASSERT_EQ((Date{static_cast<int>(date.year), date.month, date.day}), miladi)
+            << text(miladi);
+        ASSERT_EQ(tarvex::cal::daysFromMiladi(miladi.year, miladi.month, miladi.day), absolute);
+        ASSERT_EQ(tarvex::cal::miladiWeekdayIndex(absolute), weekday);
+    }
+    EXPECT_EQ(tarvex::cal::daysFromMiladi(1, 1, 1), 1);
+    EXPECT_EQ(tarvex::cal::miladiWeekdayIndex(1), 1);  // 1 January of year 1 was a Monday
 }
 
 TEST(CalendarSweep, ThirtyEsfand796IsTheOneDateThatDoesNotComeBack) {
