@@ -53,6 +53,10 @@ QImage emojiImage(char32_t emoji, int pixels) {
     const quint64 key = (static_cast<quint64>(emoji) << 16) | static_cast<quint64>(pixels);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
+    // A few sizes serve a player at a time; a resized player starts the collection afresh.
+    constexpr qsizetype kCachedImages = 96;
+    if (cache.size() >= kCachedImages)
+        cache.clear();
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -66,10 +70,12 @@ QImage emojiImage(char32_t emoji, int pixels) {
     return image;
 }
 
-// The device pixels one unit of the painter's current drawing covers.
+// The device pixels one unit of the painter's current drawing covers, the screen's pixel
+// density included.
 double deviceScale(const QPainter& p) {
     const QTransform t = p.combinedTransform();
-    return std::max(1.0, std::hypot(t.m11(), t.m12()));
+    const double density = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    return std::max(1.0, std::hypot(t.m11(), t.m12()) * density);
 }
 
 // Draws the animal in the square of the given centre and side, as an image sharp at the

@@ -14,6 +14,7 @@ namespace tarvex::deco {
 
 namespace {
 constexpr int kFrameMs = 16;
+constexpr int kLineWidth = 2;
 constexpr int kTrailingOutlines = 4;
 constexpr double kTrailStep = 0.09;
 // The zoom starts from a rectangle this share of the full size.
@@ -21,43 +22,49 @@ constexpr double kStartScale = 0.08;
 
 bool instantMode = false;
 
+// The outlines are the window's shape itself, so they show on any desktop, with or without
+// a compositor, and nothing else of the screen is touched.
 class OutlineOverlay : public QWidget {
   public:
     OutlineOverlay(const QRect& target, bool opening)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
-          target_(target),
           opening_(opening) {
-        setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setGeometry(target);
+        setProgress(0.0);
     }
 
     void setProgress(double progress) {
-        progress_ = progress;
+        shapes_ = WindowAnimation::outlines(rect(), progress, opening_);
+        QRegion shape;
+        for (const QRect& outline : shapes_) shape += ring(outline);
+        // An empty mask would show the whole window; one pixel in a corner shows nothing much.
+        setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const std::vector<QRect> shapes =
-            WindowAnimation::outlines(QRect(QPoint(0, 0), target_.size()), progress_, opening_);
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            // The leading outline is the strongest; the trail fades behind it.
-            const int alpha = 220 - static_cast<int>(i) * 45;
-            p.setPen(QPen(QColor(40, 80, 170, std::max(alpha, 40)), i == 0 ? 2.0 : 1.2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(shapes[i]).adjusted(1, 1, -1, -1));
+        // The leading outline is the strongest; the trail grows paler behind it. Drawn from
+        // the palest so the leading one wins where they meet.
+        for (std::size_t i = shapes_.size(); i-- > 0;) {
+            const int pale = static_cast<int>(i) * 40;
+            const QColor colour(40 + pale, 80 + pale, 170 + pale / 2);
+            for (const QRect& piece : ring(shapes_[i])) p.fillRect(piece, colour);
         }
     }
 
   private:
-    QRect target_;
+    static QRegion ring(const QRect& outline) {
+        return QRegion(outline) -
+               QRegion(outline.adjusted(kLineWidth, kLineWidth, -kLineWidth, -kLineWidth));
+    }
+
     bool opening_;
-    double progress_ = 0.0;
+    std::vector<QRect> shapes_;
 };
 }  // namespace
 
