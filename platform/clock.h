@@ -1,5 +1,5 @@
-// The system clock as the program asks it: the local date and time. Tests and pictures use a
-// clock they set by hand.
+// The system clock as the program asks it: the local date and time, and the Greenwich date and
+// time of the same moment. Tests and pictures use a clock they set by hand.
 #pragma once
 
 namespace tarvex {
@@ -19,11 +19,13 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const = 0;
+    virtual LocalDateTime utcNow() const = 0;
 };
 
 class SystemClock final : public Clock {
   public:
     LocalDateTime now() const override;
+    LocalDateTime utcNow() const override;
 };
 
 // Shows the moment it was last given.
