@@ -28,15 +28,22 @@ class SystemClock final : public Clock {
     LocalDateTime utcNow() const override;
 };
 
-// Shows the moment it was last given.
+// Shows the moment it was last given; Greenwich time is the local time unless set apart.
 class FixedClock final : public Clock {
   public:
-    explicit FixedClock(LocalDateTime moment = {}) : moment_(moment) {}
+    explicit FixedClock(LocalDateTime moment = {}) : moment_(moment), utc_(moment) {}
+    FixedClock(LocalDateTime moment, LocalDateTime utc) : moment_(moment), utc_(utc) {}
     LocalDateTime now() const override { return moment_; }
-    void set(LocalDateTime moment) { moment_ = moment; }
+    LocalDateTime utcNow() const override { return utc_; }
+    void set(LocalDateTime moment) { moment_ = utc_ = moment; }
+    void set(LocalDateTime moment, LocalDateTime utc) {
+        moment_ = moment;
+        utc_ = utc;
+    }
 
   private:
     LocalDateTime moment_;
+    LocalDateTime utc_;
 };
 
 }  // namespace tarvex
