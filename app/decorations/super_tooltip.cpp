@@ -192,6 +192,13 @@ void SuperTooltip::relayout() {
 void SuperTooltip::showAt(const QPoint& globalPos) {
     hideTimer_.stop();
     setLayoutDirection(tool_->layoutDirection());
+    // Lines start on the tool's side whatever script they are in: a Latin header in a
+    // right-to-left window stands at the right like the Persian body below it.
+    const Qt::Alignment start =
+        Qt::AlignAbsolute | Qt::AlignVCenter |
+        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    header_->setAlignment(start);
+    body_->setAlignment(start);
     QPoint corner = globalPos + kCursorGap;
     // Kept on the screen the mouse is on.
     if (const QScreen* screen = tool_->screen()) {

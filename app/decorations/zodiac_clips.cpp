@@ -20,10 +20,14 @@ constexpr double kTurn = 2.0 * std::numbers::pi;
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kHourAngle = 15.0 * kDegree;
 
+// The colour of a star's glow by its kind: the cool red giants glow orange, the hot ones blue.
+enum class Glow { White, Orange, Red, Blue };
+
 struct Star {
     double raHours;  // right ascension, J2000, in hours
     double decDegrees;
     double magnitude;
+    Glow glow = Glow::White;
 };
 
 struct Figure {
@@ -38,51 +42,51 @@ const std::vector<Figure>& figures() {
         {kAriesClip,
          "Aries",
          {
-             {2.119, 23.46, 2.0},  // 0 Hamal
-             {1.911, 20.81, 2.6},  // 1 Sheratan
-             {1.892, 19.29, 3.9},  // 2 Mesarthim
-             {2.833, 27.26, 3.6},  // 3 41 Arietis
+             {2.119, 23.46, 2.0, Glow::Orange},  // 0 Hamal
+             {1.911, 20.81, 2.6},                // 1 Sheratan
+             {1.892, 19.29, 3.9},                // 2 Mesarthim
+             {2.833, 27.26, 3.6},                // 3 41 Arietis
          },
          {{2, 1}, {1, 0}, {0, 3}}},
         {kTaurusClip,
          "Taurus",
          {
-             {4.599, 16.51, 0.9},  // 0 Aldebaran
-             {5.438, 28.61, 1.7},  // 1 Elnath
-             {5.627, 21.14, 3.0},  // 2 zeta
-             {4.330, 15.63, 3.7},  // 3 gamma
-             {4.382, 17.54, 3.8},  // 4 delta
-             {4.477, 19.18, 3.5},  // 5 epsilon
-             {4.478, 15.87, 3.4},  // 6 theta
-             {4.011, 12.49, 3.5},  // 7 lambda
-             {3.413, 9.03, 3.6},   // 8 omicron
-             {3.452, 9.73, 3.7},   // 9 xi
-             {3.791, 24.11, 2.9},  // 10 Alcyone (Pleiades)
-             {3.819, 24.05, 3.6},  // 11 Atlas
-             {3.749, 24.11, 3.7},  // 12 Electra
-             {3.763, 24.37, 3.9},  // 13 Maia
-             {3.772, 23.95, 4.2},  // 14 Merope
-             {3.753, 24.47, 4.3},  // 15 Taygeta
+             {4.599, 16.51, 0.9, Glow::Orange},  // 0 Aldebaran
+             {5.438, 28.61, 1.7, Glow::Blue},    // 1 Elnath
+             {5.627, 21.14, 3.0},                // 2 zeta
+             {4.330, 15.63, 3.7},                // 3 gamma
+             {4.382, 17.54, 3.8},                // 4 delta
+             {4.477, 19.18, 3.5},                // 5 epsilon
+             {4.478, 15.87, 3.4},                // 6 theta
+             {4.011, 12.49, 3.5},                // 7 lambda
+             {3.413, 9.03, 3.6},                 // 8 omicron
+             {3.452, 9.73, 3.7},                 // 9 xi
+             {3.791, 24.11, 2.9, Glow::Blue},    // 10 Alcyone (Pleiades)
+             {3.819, 24.05, 3.6},                // 11 Atlas
+             {3.749, 24.11, 3.7},                // 12 Electra
+             {3.763, 24.37, 3.9},                // 13 Maia
+             {3.772, 23.95, 4.2},                // 14 Merope
+             {3.753, 24.47, 4.3},                // 15 Taygeta
          },
          {{2, 0}, {0, 6}, {6, 3}, {3, 4}, {4, 5}, {5, 1}, {3, 7}, {7, 9}, {9, 8}}},
         {kGeminiClip,
          "Gemini",
          {
-             {7.577, 31.89, 1.6},  // 0 Castor
-             {7.755, 28.03, 1.1},  // 1 Pollux
-             {6.629, 16.40, 1.9},  // 2 Alhena
-             {6.732, 25.13, 3.0},  // 3 Mebsuta
-             {6.383, 22.51, 2.9},  // 4 Tejat
-             {6.248, 22.51, 3.3},  // 5 Propus
-             {7.335, 21.98, 3.5},  // 6 Wasat
-             {7.068, 20.57, 3.9},  // 7 Mekbuda
-             {7.185, 30.25, 4.4},  // 8 tau
-             {6.880, 33.96, 3.6},  // 9 theta
-             {7.428, 27.80, 3.8},  // 10 iota
-             {7.598, 26.90, 4.1},  // 11 upsilon
-             {7.740, 24.40, 3.6},  // 12 kappa
-             {6.755, 12.90, 3.4},  // 13 xi
-             {7.302, 16.54, 3.6},  // 14 lambda
+             {7.577, 31.89, 1.6, Glow::Blue},    // 0 Castor
+             {7.755, 28.03, 1.1, Glow::Orange},  // 1 Pollux
+             {6.629, 16.40, 1.9},                // 2 Alhena
+             {6.732, 25.13, 3.0},                // 3 Mebsuta
+             {6.383, 22.51, 2.9},                // 4 Tejat
+             {6.248, 22.51, 3.3},                // 5 Propus
+             {7.335, 21.98, 3.5},                // 6 Wasat
+             {7.068, 20.57, 3.9},                // 7 Mekbuda
+             {7.185, 30.25, 4.4},                // 8 tau
+             {6.880, 33.96, 3.6},                // 9 theta
+             {7.428, 27.80, 3.8},                // 10 iota
+             {7.598, 26.90, 4.1},                // 11 upsilon
+             {7.740, 24.40, 3.6},                // 12 kappa
+             {6.755, 12.90, 3.4},                // 13 xi
+             {7.302, 16.54, 3.6},                // 14 lambda
          },
          {{0, 8},
           {8, 3},
@@ -101,46 +105,46 @@ const std::vector<Figure>& figures() {
         {kCancerClip,
          "Cancer",
          {
-             {8.275, 9.19, 3.5},   // 0 Tarf
-             {8.745, 18.15, 3.9},  // 1 Asellus Australis
-             {8.721, 21.47, 4.7},  // 2 Asellus Borealis
-             {8.778, 28.76, 4.0},  // 3 iota
-             {8.975, 11.86, 4.3},  // 4 Acubens
-             {8.667, 19.67, 6.3},  // 5 Praesepe
-             {8.690, 19.95, 6.6},  // 6 Praesepe
-             {8.650, 19.45, 6.5},  // 7 Praesepe
-             {8.676, 19.30, 6.7},  // 8 Praesepe
+             {8.275, 9.19, 3.5, Glow::Orange},  // 0 Tarf
+             {8.745, 18.15, 3.9},               // 1 Asellus Australis
+             {8.721, 21.47, 4.7},               // 2 Asellus Borealis
+             {8.778, 28.76, 4.0},               // 3 iota
+             {8.975, 11.86, 4.3},               // 4 Acubens
+             {8.667, 19.67, 6.3},               // 5 Praesepe
+             {8.690, 19.95, 6.6},               // 6 Praesepe
+             {8.650, 19.45, 6.5},               // 7 Praesepe
+             {8.676, 19.30, 6.7},               // 8 Praesepe
          },
          {{0, 1}, {1, 2}, {2, 3}, {1, 4}}},
         {kLeoClip,
          "Leo",
          {
-             {10.139, 11.97, 1.4},  // 0 Regulus
-             {10.122, 16.76, 3.5},  // 1 eta
-             {10.333, 19.84, 2.1},  // 2 Algieba
-             {10.278, 23.42, 3.4},  // 3 Adhafera
-             {9.880, 26.01, 3.9},   // 4 Rasalas
-             {9.764, 23.77, 3.0},   // 5 epsilon
-             {11.235, 20.52, 2.6},  // 6 Zosma
-             {11.237, 15.43, 3.3},  // 7 Chertan
-             {11.818, 14.57, 2.1},  // 8 Denebola
+             {10.139, 11.97, 1.4, Glow::Blue},    // 0 Regulus
+             {10.122, 16.76, 3.5},                // 1 eta
+             {10.333, 19.84, 2.1, Glow::Orange},  // 2 Algieba
+             {10.278, 23.42, 3.4},                // 3 Adhafera
+             {9.880, 26.01, 3.9},                 // 4 Rasalas
+             {9.764, 23.77, 3.0},                 // 5 epsilon
+             {11.235, 20.52, 2.6},                // 6 Zosma
+             {11.237, 15.43, 3.3},                // 7 Chertan
+             {11.818, 14.57, 2.1},                // 8 Denebola
          },
          {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {2, 6}, {6, 8}, {8, 7}, {7, 0}, {6, 7}}},
         {kVirgoClip,
          "Virgo",
          {
-             {13.420, -11.16, 1.0},  // 0 Spica
-             {12.694, -1.45, 2.7},   // 1 Porrima
-             {12.332, -0.67, 3.9},   // 2 Zaniah
-             {11.845, 1.76, 3.6},    // 3 Zavijava
-             {12.927, 3.40, 3.4},    // 4 Minelauva
-             {13.036, 10.96, 2.8},   // 5 Vindemiatrix
-             {13.578, -0.60, 3.4},   // 6 Heze
-             {13.165, -5.54, 4.4},   // 7 theta
-             {14.267, -6.00, 4.1},   // 8 iota
-             {14.718, -5.66, 3.9},   // 9 mu
-             {14.027, 1.54, 4.3},    // 10 tau
-             {14.771, 1.89, 3.7},    // 11 109 Virginis
+             {13.420, -11.16, 1.0, Glow::Blue},  // 0 Spica
+             {12.694, -1.45, 2.7},               // 1 Porrima
+             {12.332, -0.67, 3.9},               // 2 Zaniah
+             {11.845, 1.76, 3.6},                // 3 Zavijava
+             {12.927, 3.40, 3.4},                // 4 Minelauva
+             {13.036, 10.96, 2.8},               // 5 Vindemiatrix
+             {13.578, -0.60, 3.4},               // 6 Heze
+             {13.165, -5.54, 4.4},               // 7 theta
+             {14.267, -6.00, 4.1},               // 8 iota
+             {14.718, -5.66, 3.9},               // 9 mu
+             {14.027, 1.54, 4.3},                // 10 tau
+             {14.771, 1.89, 3.7},                // 11 109 Virginis
          },
          {{3, 2},
           {2, 1},
@@ -157,28 +161,28 @@ const std::vector<Figure>& figures() {
         {kLibraScorpiusClip,
          "Libra  \u00B7  Scorpius",
          {
-             {14.848, -16.04, 2.8},  // 0 Zubenelgenubi
-             {15.283, -9.38, 2.6},   // 1 Zubeneschamali
-             {15.592, -14.79, 3.9},  // 2 gamma Librae
-             {15.068, -25.28, 3.3},  // 3 sigma Librae
-             {15.617, -28.14, 3.6},  // 4 upsilon Librae
-             {15.644, -29.78, 3.7},  // 5 tau Librae
-             {16.490, -26.43, 1.0},  // 6 Antares
-             {16.091, -19.81, 2.6},  // 7 Acrab
-             {16.006, -22.62, 2.3},  // 8 Dschubba
-             {15.981, -26.11, 2.9},  // 9 pi Scorpii
-             {15.948, -29.21, 3.9},  // 10 rho Scorpii
-             {16.353, -25.59, 2.9},  // 11 sigma Scorpii
-             {16.598, -28.22, 2.8},  // 12 tau Scorpii
-             {16.836, -34.29, 2.3},  // 13 epsilon Scorpii
-             {16.865, -38.05, 3.0},  // 14 mu Scorpii
-             {16.910, -42.36, 3.6},  // 15 zeta Scorpii
-             {17.203, -43.24, 3.3},  // 16 eta Scorpii
-             {17.622, -43.00, 1.9},  // 17 Sargas
-             {17.793, -40.13, 3.0},  // 18 iota Scorpii
-             {17.708, -39.03, 2.4},  // 19 kappa Scorpii
-             {17.560, -37.10, 1.6},  // 20 Shaula
-             {17.513, -37.30, 2.7},  // 21 Lesath
+             {14.848, -16.04, 2.8},                // 0 Zubenelgenubi
+             {15.283, -9.38, 2.6},                 // 1 Zubeneschamali
+             {15.592, -14.79, 3.9},                // 2 gamma Librae
+             {15.068, -25.28, 3.3},                // 3 sigma Librae
+             {15.617, -28.14, 3.6},                // 4 upsilon Librae
+             {15.644, -29.78, 3.7},                // 5 tau Librae
+             {16.490, -26.43, 1.0, Glow::Red},     // 6 Antares
+             {16.091, -19.81, 2.6, Glow::Blue},    // 7 Acrab
+             {16.006, -22.62, 2.3, Glow::Blue},    // 8 Dschubba
+             {15.981, -26.11, 2.9},                // 9 pi Scorpii
+             {15.948, -29.21, 3.9},                // 10 rho Scorpii
+             {16.353, -25.59, 2.9},                // 11 sigma Scorpii
+             {16.598, -28.22, 2.8},                // 12 tau Scorpii
+             {16.836, -34.29, 2.3},                // 13 epsilon Scorpii
+             {16.865, -38.05, 3.0},                // 14 mu Scorpii
+             {16.910, -42.36, 3.6},                // 15 zeta Scorpii
+             {17.203, -43.24, 3.3},                // 16 eta Scorpii
+             {17.622, -43.00, 1.9, Glow::Orange},  // 17 Sargas
+             {17.793, -40.13, 3.0},                // 18 iota Scorpii
+             {17.708, -39.03, 2.4},                // 19 kappa Scorpii
+             {17.560, -37.10, 1.6, Glow::Blue},    // 20 Shaula
+             {17.513, -37.30, 2.7},                // 21 Lesath
          },
          {{3, 0},   {0, 1},   {1, 2},   {2, 0},   {2, 4},   {4, 5},   {7, 8},
           {8, 9},   {9, 10},  {8, 11},  {11, 6},  {6, 12},  {12, 13}, {13, 14},
@@ -186,16 +190,16 @@ const std::vector<Figure>& figures() {
         {kSagittariusClip,
          "Sagittarius",
          {
-             {18.403, -34.38, 1.8},  // 0 Kaus Australis
-             {18.350, -29.83, 2.7},  // 1 Kaus Media
-             {18.466, -25.42, 2.8},  // 2 Kaus Borealis
-             {18.761, -26.99, 3.2},  // 3 phi
-             {18.921, -26.30, 2.0},  // 4 Nunki
-             {19.115, -27.67, 3.3},  // 5 tau
-             {19.044, -29.88, 2.6},  // 6 Ascella
-             {18.097, -30.42, 3.0},  // 7 Alnasl
-             {18.229, -21.06, 3.8},  // 8 mu
-             {18.294, -36.76, 3.1},  // 9 eta
+             {18.403, -34.38, 1.8, Glow::Blue},  // 0 Kaus Australis
+             {18.350, -29.83, 2.7},              // 1 Kaus Media
+             {18.466, -25.42, 2.8},              // 2 Kaus Borealis
+             {18.761, -26.99, 3.2},              // 3 phi
+             {18.921, -26.30, 2.0, Glow::Blue},  // 4 Nunki
+             {19.115, -27.67, 3.3},              // 5 tau
+             {19.044, -29.88, 2.6},              // 6 Ascella
+             {18.097, -30.42, 3.0},              // 7 Alnasl
+             {18.229, -21.06, 3.8},              // 8 mu
+             {18.294, -36.76, 3.1},              // 9 eta
          },
          {{7, 1},
           {1, 0},
@@ -213,35 +217,35 @@ const std::vector<Figure>& figures() {
         {kCapricornusClip,
          "Capricornus",
          {
-             {20.300, -12.54, 3.6},  // 0 Algedi
-             {20.350, -14.78, 3.1},  // 1 Dabih
-             {20.768, -25.27, 4.1},  // 2 psi
-             {20.864, -26.92, 4.1},  // 3 omega
-             {21.444, -22.41, 3.7},  // 4 zeta
-             {21.784, -16.13, 2.9},  // 5 Deneb Algedi
-             {21.668, -16.66, 3.7},  // 6 Nashira
-             {21.371, -16.83, 4.3},  // 7 iota
-             {21.099, -17.23, 4.1},  // 8 theta
+             {20.300, -12.54, 3.6},                // 0 Algedi
+             {20.350, -14.78, 3.1, Glow::Orange},  // 1 Dabih
+             {20.768, -25.27, 4.1},                // 2 psi
+             {20.864, -26.92, 4.1},                // 3 omega
+             {21.444, -22.41, 3.7},                // 4 zeta
+             {21.784, -16.13, 2.9},                // 5 Deneb Algedi
+             {21.668, -16.66, 3.7},                // 6 Nashira
+             {21.371, -16.83, 4.3},                // 7 iota
+             {21.099, -17.23, 4.1},                // 8 theta
          },
          {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}}},
         {kAquariusClip,
          "Aquarius",
          {
-             {22.097, -0.32, 3.0},   // 0 Sadalmelik
-             {21.526, -5.57, 2.9},   // 1 Sadalsuud
-             {20.795, -9.50, 3.8},   // 2 Albali
-             {22.361, -1.39, 3.8},   // 3 gamma
-             {22.481, -0.02, 3.7},   // 4 zeta
-             {22.589, -0.12, 4.0},   // 5 eta
-             {22.421, 1.38, 4.7},    // 6 pi
-             {22.281, -7.78, 4.2},   // 7 theta
-             {22.877, -7.58, 3.7},   // 8 lambda
-             {22.911, -15.82, 3.3},  // 9 Skat
-             {22.827, -13.59, 4.0},  // 10 tau
-             {23.238, -6.05, 4.2},   // 11 phi
-             {23.265, -9.09, 4.4},   // 12 psi
-             {23.157, -21.17, 3.7},  // 13 88 Aquarii
-             {23.382, -20.10, 3.9},  // 14 98 Aquarii
+             {22.097, -0.32, 3.0, Glow::Orange},  // 0 Sadalmelik
+             {21.526, -5.57, 2.9, Glow::Orange},  // 1 Sadalsuud
+             {20.795, -9.50, 3.8},                // 2 Albali
+             {22.361, -1.39, 3.8},                // 3 gamma
+             {22.481, -0.02, 3.7},                // 4 zeta
+             {22.589, -0.12, 4.0},                // 5 eta
+             {22.421, 1.38, 4.7},                 // 6 pi
+             {22.281, -7.78, 4.2},                // 7 theta
+             {22.877, -7.58, 3.7},                // 8 lambda
+             {22.911, -15.82, 3.3},               // 9 Skat
+             {22.827, -13.59, 4.0},               // 10 tau
+             {23.238, -6.05, 4.2},                // 11 phi
+             {23.265, -9.09, 4.4},                // 12 psi
+             {23.157, -21.17, 3.7},               // 13 88 Aquarii
+             {23.382, -20.10, 3.9},               // 14 98 Aquarii
          },
          {{2, 1},
           {1, 0},
@@ -367,18 +371,37 @@ double twinkle(double phase, int seed, double depth) {
     return 1.0 - depth * 0.5 * (1.0 + std::sin((phase * beats + offset) * kTurn));
 }
 
-void drawStar(QPainter& p, QPointF at, double magnitude, double brightness, QColor tint) {
-    const double radius = std::clamp(0.9 + (5.0 - magnitude) * 0.75, 0.7, 5.0);
-    QRadialGradient glow(at, radius * 3.2);
+QColor glowColour(Glow glow) {
+    switch (glow) {
+        case Glow::Orange:
+            return QColor(255, 190, 120);
+        case Glow::Red:
+            return QColor(255, 120, 90);
+        case Glow::Blue:
+            return QColor(150, 190, 255);
+        case Glow::White:
+            break;
+    }
+    return QColor(200, 215, 255);
+}
+
+void drawStar(QPainter& p, QPointF at, double magnitude, double brightness, Glow glow) {
+    const QColor tint = glowColour(glow);
+    const double radius = std::clamp(1.0 + (5.0 - magnitude) * 0.8, 0.8, 5.5);
+    QRadialGradient light(at, radius * 3.2);
     QColor halo = tint;
-    halo.setAlphaF(0.35 * brightness);
-    glow.setColorAt(0.0, halo);
+    halo.setAlphaF((glow == Glow::White ? 0.35 : 0.55) * brightness);
+    light.setColorAt(0.0, halo);
     halo.setAlphaF(0.0);
-    glow.setColorAt(1.0, halo);
+    light.setColorAt(1.0, halo);
     p.setPen(Qt::NoPen);
-    p.setBrush(glow);
+    p.setBrush(light);
     p.drawEllipse(at, radius * 3.2, radius * 3.2);
-    QColor core(255, 255, 255);
+    // The core is nearly white; only a hint of the star's colour shows in it.
+    constexpr double kCoreTint = 0.4;
+    QColor core(static_cast<int>(255 - (255 - tint.red()) * kCoreTint),
+                static_cast<int>(255 - (255 - tint.green()) * kCoreTint),
+                static_cast<int>(255 - (255 - tint.blue()) * kCoreTint));
     core.setAlphaF(std::clamp(0.55 + 0.45 * brightness, 0.0, 1.0));
     p.setBrush(core);
     p.drawEllipse(at, radius * 0.75, radius * 0.75);
@@ -441,7 +464,7 @@ void drawZodiacClip(QPainter& p, int clip, double phase, QSizeF size) {
     drawLines(p, *figure, at, phase);
     for (std::size_t i = 0; i < figure->stars.size(); ++i) {
         const double brightness = twinkle(phase, static_cast<int>(i) + clip, 0.45);
-        drawStar(p, at[i], figure->stars[i].magnitude, brightness, QColor(170, 200, 255));
+        drawStar(p, at[i], figure->stars[i].magnitude, brightness, figure->stars[i].glow);
     }
     QFont font;
     font.setPixelSize(11);
