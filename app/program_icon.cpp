@@ -26,7 +26,7 @@ const QColor kOutline(10, 50, 120);
 const QColor kSunInner(255, 222, 89);
 const QColor kSunOuter(242, 148, 20);
 const QColor kMoon(28, 62, 140);
-const QColor kRing(210, 218, 230);
+const QColor kRing(112, 126, 150);
 
 void drawLeaf(QPainter& p, double s, bool tray) {
     const double margin = tray ? s * 0.04 : s * 0.08;

@@ -366,7 +366,9 @@ void CTarvexDlg::goToTray() {
     // Without a notification area the window stays minimised where the task bar can reach it.
     if (!services_.tray.available())
         return;
-    services_.tray.place(qt(model_.today().shamsi));
+    // The tooltip is today's Shamsi date at the first minimising; later ones keep that icon.
+    if (!services_.tray.placed())
+        services_.tray.place(qt(model_.today().shamsi));
     hide();
 }
 

@@ -30,10 +30,8 @@ bool SystemTray::available() const {
 }
 
 void SystemTray::place(const QString& tooltip) {
-    if (icon_) {
-        icon_->show();
+    if (icon_)
         return;
-    }
     menu_ = std::make_unique<QMenu>();
     menu_->setLayoutDirection(Qt::RightToLeft);
     menu_->setFont(WindowFont());

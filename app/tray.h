@@ -17,7 +17,8 @@ class Tray : public QObject {
   public:
     // False where the desktop has no notification area: the window then minimises normally.
     virtual bool available() const = 0;
-    // Makes the icon the first time; later calls keep the icon and tooltip there are.
+    // Puts the icon in the notification area with its tooltip; once placed it stays until
+    // removed when the program ends.
     virtual void place(const QString& tooltip) = 0;
     virtual void remove() = 0;
     virtual bool placed() const = 0;

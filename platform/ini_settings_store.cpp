@@ -29,10 +29,9 @@ std::optional<QString> IniSettingsStore::read(std::string_view key) const {
 }
 
 void IniSettingsStore::write(std::string_view key, const QString& text) {
+    // QSettings writes through a temporary file and renames it, so a write that fails leaves
+    // the old file whole; lines it cannot read are dropped, the values it could read are kept.
     QSettings file(filePath_, QSettings::IniFormat);
-    // An unreadable file would be overwritten with only the new key; leave it as it is.
-    if (file.status() != QSettings::NoError)
-        return;
     file.setValue(entryOf(key), text);
     file.sync();
 }

@@ -14,8 +14,12 @@ LocalDateTime partsOf(const QDateTime& moment) {
 }
 }  // namespace
 
-LocalDateTime SystemClock::now() const { return partsOf(QDateTime::currentDateTime()); }
+LocalDateTime SystemClock::now() const {
+    return partsOf(QDateTime::currentDateTime());
+}
 
-LocalDateTime SystemClock::utcNow() const { return partsOf(QDateTime::currentDateTimeUtc()); }
+LocalDateTime SystemClock::utcNow() const {
+    return partsOf(QDateTime::currentDateTimeUtc());
+}
 
 }  // namespace tarvex

@@ -1,0 +1,341 @@
+// The main window driven as a user drives it: typing, Enter, the buttons, the refresh, Escape,
+// minimising into the tray and back, both ways out, and the today panel over midnight.
+#include "app/tarvex_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/balloon_tip.h"
+#include "app/looping_clip.h"
+#include "app/main_texts.h"
+#include "app/menu_commands.h"
+#include "commands/command_texts.h"
+#include "fakes.h"
+#include "platform/memory_settings_store.h"
+
+namespace tarvex::app {
+namespace {
+
+using testing::FakeTray;
+using testing::RecordingEnd;
+using testing::RecordingReporter;
+namespace keys = settings_keys;
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The services and the window, shown; settings are written before the window is made.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void open(bool trayAvailable = true) {
+        tray_ = std::make_unique<FakeTray>(trayAvailable);
+        window_ = std::make_unique<CTarvexDlg>(
+            MainWindowServices{settings_, clock_, messages_, ending_, *tray_});
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* widget = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* input() const { return find<QLineEdit>("inputField"); }
+    QString text(const char* name) const {
+        if (auto* field = window_->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            return field->text();
+        }
+        return find<QLabel>(name)->text();
+    }
+    void type(const QString& date) const {
+        input()->clear();
+        QTest::keyClicks(input(), date);
+    }
+    void press(const char* button) const {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    }
+    QColor weekdayColour() const {
+        return find<QLineEdit>("weekdayField")->palette().color(QPalette::Base);
+    }
+    // Lets the event loop run until the condition holds or the time is up.
+    static bool within(int ms, const std::function<bool()>& condition) {
+        for (int waited = 0; waited <= ms; waited += 10) {
+            if (condition())
+                return true;
+            QTest::qWait(10);
+        }
+        return condition();
+    }
+
+    MemorySettingsStore settings_;
+    FixedClock clock_{{2024, 3, 20, 9, 0, 0, 0}};
+    RecordingReporter messages_;
+    RecordingEnd ending_;
+    std::unique_ptr<FakeTray> tray_;
+    std::unique_ptr<CTarvexDlg> window_;
+};
+
+TEST_F(MainWindowTest, EnterInTheInputConvertsShamsiToMiladi) {
+    open();
+    EXPECT_EQ(QApplication::focusWidget(), input());
+    type(QStringLiteral("1403/01/01"));
+    QTest::keyClick(input(), Qt::Key_Return);
+
+    EXPECT_EQ(text("resultField"), QStringLiteral("2024/03/20"));
+    EXPECT_EQ(text("weekdayField"), QStringLiteral("چهارشنبه"));
+    EXPECT_EQ(text("inputCaption"), qt(command_texts::kShamsiWord));
+    EXPECT_EQ(text("resultCaption"), qt(command_texts::kMiladiWord));
+    EXPECT_EQ(text("inputLeapMark"), QString());
+    EXPECT_EQ(text("resultLeapMark"), qt(command_texts::kLeapMark));
+    const auto* balloon = find<BalloonTip>("balloonTip");
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->text(), QStringLiteral("20مارس2024"));
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(MainWindowTest, EachButtonRunsItsOwnConversion) {
+    struct Case {
+        const char* button;
+        const char* typed;
+        const char* result;
+        const char* inputCaption;
+        const char* resultCaption;
+    };
+    const Case cases[] = {
+        {"miladiToShamsiButton", "2024/03/20", "1403/01/01", "میلادی ", "شمسی "},
+        {"shamsiToQamariButton", "1/04/26", "1/01/01", "شمسی ", "قمری "},
+        {"miladiToQamariButton", "622/07/18", "1/01/01", "میلادی ", "قمری "},
+        {"qamariToShamsiButton", "1/01/01", "1/04/26", "قمری ", "شمسی "},
+        {"qamariToMiladiButton", "1/01/01", "622/07/18", "قمری ", "میلادی "},
+    };
+    open();
+    for (const Case& c : cases) {
+        type(QString::fromUtf8(c.typed));
+        press(c.button);
+        EXPECT_EQ(text("resultField"), QString::fromUtf8(c.result)) << c.button;
+        EXPECT_EQ(text("inputCaption"), QString::fromUtf8(c.inputCaption)) << c.button;
+        EXPECT_EQ(text("resultCaption"), QString::fromUtf8(c.resultCaption)) << c.button;
+    }
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(MainWindowTest, AFailedCheckShowsItsMessageAndEmptiesItsFields) {
+    struct Case {
+        int language;
+        const char* typed;
+        const char* button;
+        std::string_view message;  // empty: no message box
+        bool inputKept;
+        bool resultKept;
+    };
+    const Case cases[] = {
+        {0, "", "shamsiToMiladiButton", command_texts::kEnterDateWithStop, true, false},
+        {0, "", "miladiToShamsiButton", command_texts::kEnterDate, true, true},
+        {0, "1389/1/05", "miladiToShamsiButton", command_texts::kBadFormat, true, false},
+        {0, "abc", "shamsiToMiladiButton", command_texts::kInputWrong, true, false},
+        {1, "5000/01/01", "shamsiToMiladiButton", "", true, false},
+        {1, "5000/01/01", "shamsiToQamariButton", command_texts::kIncorrectDateEnglish, false,
+         false},
+    };
+    open();
+    for (const Case& c : cases) {
+        settings_.writeInt(keys::kLanguage, c.language);
+        type(QStringLiteral("1403/01/01"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        ASSERT_FALSE(text("resultField").isEmpty());
+        messages_.messages.clear();
+
+        type(QString::fromUtf8(c.typed));
+        press(c.button);
+        const std::vector<std::string> expected =
+            c.message.empty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{std::string(c.message)};
+        EXPECT_EQ(messages_.messages, expected) << c.typed << " " << c.button;
+        EXPECT_EQ(text("inputField"), c.inputKept ? QString::fromUtf8(c.typed) : QString())
+            << c.typed;
+        EXPECT_EQ(text("resultField").isEmpty(), !c.resultKept) << c.typed << " " << c.button;
+        EXPECT_EQ(text("weekdayField").isEmpty(), !c.resultKept) << c.typed << " " << c.button;
+        EXPECT_EQ(text("inputLeapMark") + text("resultLeapMark"), QString()) << c.typed;
+    }
+}
+
+TEST_F(MainWindowTest, AFridayIsOrangeUntilAnotherDayOrTheRefresh) {
+    open();
+    const QColor orange(249, 128, 8);
+    type(QStringLiteral("1403/01/03"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(text("weekdayField"), QStringLiteral("جمعه"));
+    EXPECT_EQ(weekdayColour(), orange);
+
+    type(QStringLiteral("1403/01/04"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(weekdayColour(), QColor(Qt::white));
+
+    type(QStringLiteral("1403/01/03"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    ASSERT_EQ(weekdayColour(), orange);
+    press("refreshButton");
+    EXPECT_EQ(weekdayColour(), QColor(Qt::white));
+    for (const char* field :
+         {"inputField", "resultField", "weekdayField", "inputLeapMark", "resultLeapMark"}) {
+        EXPECT_EQ(text(field), QString()) << field;
+    }
+    EXPECT_EQ(text("inputCaption"), qt(command_texts::kInputCaptionStart));
+    EXPECT_EQ(text("resultCaption"), qt(command_texts::kResultCaptionStart));
+}
+
+TEST_F(MainWindowTest, EnglishModeShowsEnglishTitleButtonsLabelsAndMiladiToShamsiWeekday) {
+    settings_.writeInt(keys::kLanguage, 1);
+    open();
+    EXPECT_EQ(window_->windowTitle(), qt(main_texts::kTitleEnglish));
+    EXPECT_EQ(find<QPushButton>("shamsiToMiladiButton")->text(),
+              qt(main_texts::kShamsiToMiladiEnglish));
+    EXPECT_EQ(find<QPushButton>("refreshButton")->text(), qt(main_texts::kRefreshEnglish));
+    for (const char* label : {"englishDateLabel", "englishResultLabel", "englishWeekdayLabel"}) {
+        EXPECT_TRUE(find<QLabel>(label)->isVisible()) << label;
+    }
+    for (const char* caption : {"inputCaption", "resultCaption", "weekdayCaption"}) {
+        EXPECT_FALSE(find<QLabel>(caption)->isVisible()) << caption;
+    }
+    EXPECT_EQ(find<QMenu>("toolsMenu")->title(), qt(main_texts::kToolsMenu));
+    EXPECT_EQ(text("todayShamsiCaption"), qt(main_texts::kTodayShamsi));
+
+    type(QStringLiteral("2024/03/22"));
+    press("miladiToShamsiButton");
+    EXPECT_EQ(text("weekdayField"), QStringLiteral("Friday"));
+    EXPECT_EQ(weekdayColour(), QColor(Qt::white));
+    press("shamsiToMiladiButton");  // every other command names the day in Persian
+    type(QStringLiteral("1403/01/03"));
+    press("shamsiToMiladiButton");
+    EXPECT_EQ(text("weekdayField"), QStringLiteral("جمعه"));
+}
+
+TEST_F(MainWindowTest, PersianModeShowsPersianTitleAndCaptions) {
+    open();
+    EXPECT_EQ(window_->windowTitle(), qt(main_texts::kTitlePersian));
+    EXPECT_EQ(find<QPushButton>("miladiToShamsiButton")->text(), qt(main_texts::kMiladiToShamsi));
+    EXPECT_TRUE(find<QLabel>("inputCaption")->isVisible());
+    EXPECT_FALSE(find<QLabel>("englishDateLabel")->isVisible());
+    EXPECT_EQ(window_->layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {
+    open();
+    QTest::keyClick(input(), Qt::Key_Escape);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(ending_.statuses.empty());
+}
+
+TEST_F(MainWindowTest, TheResultFieldHandsTheFocusToTheFirstButton) {
+    open();
+    QApplication::setActiveWindow(window_.get());
+    find<QLineEdit>("resultField")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("shamsiToMiladiButton"));
+}
+
+TEST_F(MainWindowTest, TheTodayPanelFollowsTheClockOverMidnight) {
+    clock_.set({2024, 3, 19, 23, 59, 59, 950});
+    open();
+    EXPECT_EQ(text("todayShamsiValue"), QStringLiteral("1402/12/29"));
+    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/19"));
+    clock_.set({2024, 3, 20, 0, 0, 0, 0});
+    // The timer runs every 100 ms; allow for a slow machine.
+    EXPECT_TRUE(within(1000, [&] { return text("todayShamsiValue") == "1403/01/01"; }));
+    EXPECT_EQ(text("todayQamariValue"), QStringLiteral("1445/09/11"));
+    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/20"));
+
+    // Also while the window is hidden in the tray.
+    window_->setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(window_->isVisible());
+    clock_.set({2024, 3, 21, 0, 0, 0, 0});
+    EXPECT_TRUE(within(1000, [&] { return text("todayShamsiValue") == "1403/01/02"; }));
+}
+
+TEST_F(MainWindowTest, MinimisingHidesBehindOneTrayIconWithTheFirstDate) {
+    open();
+    window_->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(window_->isVisible());
+    ASSERT_EQ(tray_->tooltips.size(), 1u);
+    EXPECT_EQ(tray_->tooltips[0], QStringLiteral("1403/01/01"));
+
+    tray_->chooseShow();
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(window_->isMinimized());
+    EXPECT_TRUE(find<LoopingClip>("mainClip")->playing());
+
+    clock_.set({2024, 3, 22, 9, 0, 0, 0});
+    window_->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(tray_->tooltips.size(), 1u);  // the icon of the first minimising stays
+    EXPECT_TRUE(ending_.statuses.empty());
+}
+
+TEST_F(MainWindowTest, WithoutANotificationAreaMinimisingMinimisesNormally) {
+    open(false);
+    window_->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->isMinimized());
+    EXPECT_TRUE(tray_->tooltips.empty());
+}
+
+TEST_F(MainWindowTest, TheTraysExitItemEndsWithTwentyTheCloseBoxWithZero) {
+    open();
+    window_->setWindowState(Qt::WindowMinimized);
+    tray_->chooseExit();
+    EXPECT_EQ(ending_.statuses, std::vector<int>{kExitFromTray});
+    EXPECT_FALSE(tray_->shown);
+
+    ending_.statuses.clear();
+    tray_->chooseShow();
+    window_->close();
+    EXPECT_EQ(ending_.statuses, std::vector<int>{kExitFromWindow});
+    EXPECT_FALSE(tray_->shown);
+    EXPECT_FALSE(find<LoopingClip>("mainClip")->playing());
+}
+
+TEST_F(MainWindowTest, ClosingBeforeAnyMinimisingMakesNoTrayIcon) {
+    open();
+    window_->close();
+    EXPECT_EQ(ending_.statuses, std::vector<int>{kExitFromWindow});
+    EXPECT_TRUE(tray_->tooltips.empty());
+    EXPECT_EQ(tray_->removals, 0);
+}
+
+TEST_F(MainWindowTest, GlassModeAndBackgroundComeFromTheSettingsAtStart) {
+    settings_.writeInt(keys::kGlass, 1);
+    settings_.writeText(keys::kColor, "255");
+    open();
+    EXPECT_NEAR(window_->windowOpacity(), kLeastOpacity / 255.0, 0.01);
+    EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, EveryMenuItemIsThereAndReportsItsCommand) {
+    open();
+    QSignalSpy chosen(window_.get(), &CTarvexDlg::toolChosen);
+    for (const MenuItem& item : kMenuItems) {
+        auto* action = find<QAction>(item.objectName);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), qt(item.text));
+        action->trigger();
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.takeLast().at(0).value<MenuCommand>(), item.command) << item.objectName;
+    }
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+}  // namespace
+}  // namespace tarvex::app
