@@ -33,6 +33,7 @@ void SystemTray::place(const QString& tooltip) {
     if (icon_)
         return;
     menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("trayMenu"));
     menu_->setLayoutDirection(Qt::RightToLeft);
     menu_->setFont(WindowFont());
     QAction* show = menu_->addAction(qt(main_texts::kTrayShow));
