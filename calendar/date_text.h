@@ -63,6 +63,17 @@ inline std::string formatDate(std::int64_t year, std::int64_t month, std::int64_
     return std::string(buffer, end);
 }
 
+// The tail of a date text, "/%.2d/%.2d", or "/%d/%d" without twoDigits.
+inline std::string formatMonthDay(std::int64_t month, std::int64_t day, bool twoDigits = true) {
+    char buffer[48];
+    char* end = buffer;
+    *end++ = '/';
+    end = writeNumber(end, month, twoDigits ? 2 : 1);
+    *end++ = '/';
+    end = writeNumber(end, day, twoDigits ? 2 : 1);
+    return std::string(buffer, end);
+}
+
 inline std::string formatDate(const Ymd& date, bool padYear = false) {
     return formatDate(date.year, date.month, date.day, padYear);
 }

@@ -13,4 +13,10 @@ class Reporter {
     virtual void report(std::string_view message) = 0;
 };
 
+// For callers whose operations cannot be refused (weekday names of real dates).
+class SilentReporter final : public Reporter {
+public:
+    void report(std::string_view) override {}
+};
+
 }  // namespace tarvex

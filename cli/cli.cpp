@@ -45,12 +45,55 @@ constexpr std::string_view kUsage =
     "      The seconds from a Shamsi date and time until now, a tab, the span in years.\n"
     "  future DAYS\n"
     "      The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n"
+    "  leap shamsi|qamari|miladi [--save FILE]\n"
+    "      The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
+    "      years after the leap year before it.\n"
+    "  year shamsi|miladi YEAR [--lang N] [--save FILE]\n"
+    "      Every date of a year with its weekday, one per line; the year is copied as typed.\n"
+    "  table YEAR [--weekday NAME] [--save FILE]\n"
+    "      Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
+    "      it) with its Shamsi, Miladi and Qamari dates, after a header line.\n"
+    "  animal YEAR\n"
+    "      The animal of a Shamsi year.\n"
+    "  zodiac\n"
+    "      The twelve Shamsi months with their zodiac constellations.\n"
+    "  year-detail LINE\n"
+    "      For a line of the Shamsi leap list: the Miladi years it spans, then its animal.\n"
     "  --help\n"
     "      Shows this text.\n"
+    "\n"
+    "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
+    "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
     "that moment in the time zone of the environment (TZ).\n";
+
+// A command and its handler; the commands that read the clock take the current moment.
+struct Command {
+    std::string_view name;
+    int (*run)(Args, const Streams&);
+    int (*runAt)(Args, const Streams&, const Moment&);
+};
+
+constexpr Command kCommands[] = {
+    {"convert", RunConvert, nullptr},
+    {"cross", RunCross, nullptr},
+    {"daynum", RunDayNumber, nullptr},
+    {"day-of", RunDayOf, nullptr},
+    {"iso", RunIso, nullptr},
+    {"nth", RunNth, nullptr},
+    {"world-clock", nullptr, RunWorldClock},
+    {"today", nullptr, RunToday},
+    {"elapsed", nullptr, RunElapsed},
+    {"future", nullptr, RunFuture},
+    {"leap", RunLeap, nullptr},
+    {"year", RunYear, nullptr},
+    {"table", RunTable, nullptr},
+    {"animal", RunAnimal, nullptr},
+    {"zodiac", RunZodiac, nullptr},
+    {"year-detail", RunYearDetail, nullptr},
+};
 
 void write(std::FILE* stream, std::string_view text) {
     if (!text.empty())
@@ -97,26 +140,11 @@ int Run(Args args, const Streams& io) {
         write(io.out, kUsage);
         return kExitOk;
     }
-    if (command == "convert")
-        return RunConvert(rest, io);
-    if (command == "cross")
-        return RunCross(rest, io);
-    if (command == "daynum")
-        return RunDayNumber(rest, io);
-    if (command == "day-of")
-        return RunDayOf(rest, io);
-    if (command == "iso")
-        return RunIso(rest, io);
-    if (command == "nth")
-        return RunNth(rest, io);
-    if (command == "world-clock")
-        return RunWorldClock(rest, io, now());
-    if (command == "today")
-        return RunToday(rest, io, now());
-    if (command == "elapsed")
-        return RunElapsed(rest, io, now());
-    if (command == "future")
-        return RunFuture(rest, io, now());
+    for (const Command& entry : kCommands) {
+        if (entry.name != command)
+            continue;
+        return entry.run ? entry.run(rest, io) : entry.runAt(rest, io, now());
+    }
     return UsageError(io, "unknown command '" + std::string(command) + "'");
 }
 

@@ -35,6 +35,12 @@ int RunWorldClock(Args args, const Streams& io, const Moment& now);
 int RunToday(Args args, const Streams& io, const Moment& now);
 int RunElapsed(Args args, const Streams& io, const Moment& now);
 int RunFuture(Args args, const Streams& io, const Moment& now);
+int RunLeap(Args args, const Streams& io);
+int RunYear(Args args, const Streams& io);
+int RunTable(Args args, const Streams& io);
+int RunAnimal(Args args, const Streams& io);
+int RunZodiac(Args args, const Streams& io);
+int RunYearDetail(Args args, const Streams& io);
 
 // Prints the usage text for a mistaken command line and returns kExitUsage.
 int UsageError(const Streams& io, std::string_view problem);

@@ -27,5 +27,7 @@ bool HasDateSlashes(std::u16string_view text);
 // UTF-8 to UTF-16 for texts that come from outside (terminal lines); a malformed sequence
 // becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// And back, for typed texts copied into lines; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
 
 }  // namespace tarvex

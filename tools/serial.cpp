@@ -24,12 +24,6 @@ struct Numbers {
     int isoYear = 0, isoMonth = 0, isoDay = 0, n = 0, month = 0, year = 0;
 };
 
-// Weekday names raise no message.
-class SilentReporter : public Reporter {
-  public:
-    void report(std::string_view) override {}
-};
-
 SerialOutcome refuse(std::string_view message, std::optional<SerialField> focus = std::nullopt) {
     SerialOutcome outcome;
     outcome.message = message;

@@ -6,37 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/cli/cli_run.h"
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tarvex::test::CliRun;
 
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    return text;
-}
-
-CliRun run(std::vector<std::string_view> args) {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CliRun result;
-    result.status = tarvex::cli::Run(args, {in, out, err});
-    result.out = readAll(out);
-    result.err = readAll(err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return result;
+CliRun run(std::vector<std::string_view> args, std::string_view input = {}) {
+    return tarvex::test::runCli(std::move(args), input);
 }
 
 class CliTools : public ::testing::Test {

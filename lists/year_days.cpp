@@ -1,0 +1,117 @@
+// Building the year day lists.
+#include "lists/year_days.h"
+
+#include "calendar/animal.h"
+#include "calendar/date_text.h"
+#include "calendar/names.h"
+#include "calendar/shamsi.h"
+#include "commands/command_texts.h"
+#include "commands/date_entry.h"
+#include "lists/list_texts.h"
+#include "lists/year_field.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kLastShamsiYear = 4000;
+constexpr int kFirstMiladiYear = 100;
+constexpr int kLastMiladiYear = 4622;
+constexpr std::string_view kFourBlanks = "    ";
+constexpr std::string_view kFriday = "جمعه";
+
+int shamsiMonthLength(int year, int month) {
+    if (month <= 6)
+        return 31;
+    if (month <= 11)
+        return 30;
+    return CShamsi::IsShamsiLeap(year) ? 30 : 29;
+}
+
+int miladiMonthLength(int year, int month) {
+    static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kLengths[month - 1] + (month == 2 && CShamsi::IsMiladiLeap(year) ? 1 : 0);
+}
+
+// "%s    %s/%.2d/%.2d", or without the leading zeros.
+std::string dayLine(std::string_view weekday, const std::string& yearText, int month, int day,
+                    bool twoDigits) {
+    std::string line(weekday);
+    line += kFourBlanks;
+    line += yearText;
+    line += cal::formatMonthDay(month, day, twoDigits);
+    return line;
+}
+
+}  // namespace
+
+YearListOutcome BuildShamsiYearList(std::u16string_view yearText, int language) {
+    const int year = ReadYearField(yearText);
+    YearListOutcome outcome;
+    // The animal starts before the year is tested: years -5 to 4001 have one.
+    outcome.animalClip = CAnimal().GetAnimalClip(year);
+    const bool leap = CShamsi::IsShamsiLeap(year) != 0;
+    const bool english = language == kEnglish;
+    const bool inRange = year >= 1 && year <= kLastShamsiYear;
+    if (english) {
+        outcome.leapYear = leap;
+        outcome.leapLabel = leap ? std::string(list_texts::kLeapYearEnglish) : std::string();
+        if (!inRange) {
+            outcome.message = list_texts::kIncorrectYearEnglish;
+            return outcome;
+        }
+    } else {
+        if (!inRange) {
+            outcome.message = command_texts::kDateWrong;
+            return outcome;
+        }
+        outcome.leapYear = leap;
+        outcome.leapLabel = leap ? std::string(list_texts::kLeapWord) : std::string();
+        outcome.animalName = CAnimal().GetAnimalName(year);
+    }
+    const std::string typed = Utf16ToUtf8(yearText);
+    const std::string_view friday = english ? list_texts::kFridayEnglish : kFriday;
+    SilentReporter quiet;
+    const CShamsi engine(quiet);
+    std::vector<ListLine> lines;
+    lines.reserve(366);
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= shamsiMonthLength(year, month); ++day) {
+            const std::string_view weekday =
+                engine.ShamsiWeekday(year, month, day, true, !english).text;
+            lines.push_back({dayLine(weekday, typed, month, day, !english),
+                             weekday == friday ? kPaletteRed : kPaletteBlack, kPaletteWhite});
+        }
+    }
+    outcome.lines = std::move(lines);
+    return outcome;
+}
+
+YearListOutcome BuildMiladiYearList(std::u16string_view yearText) {
+    const int year = ReadYearField(yearText);
+    YearListOutcome outcome;
+    if (year < kFirstMiladiYear || year > kLastMiladiYear) {
+        outcome.message = command_texts::kDateWrong;
+        return outcome;
+    }
+    const bool leap = CShamsi::IsMiladiLeap(year) != 0;
+    outcome.leapYear = leap;
+    outcome.leapLabel = leap ? std::string(list_texts::kLeapWord) : std::string();
+    const std::string typed = Utf16ToUtf8(yearText);
+    SilentReporter quiet;
+    const CShamsi engine(quiet);
+    std::vector<ListLine> lines;
+    lines.reserve(366);
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= miladiMonthLength(year, month); ++day) {
+            lines.push_back({dayLine(engine.MiladiWeekdayName(year, month, day, true, true).text,
+                                     typed, month, day, true),
+                             kPaletteBlack, kPaletteWhite});
+        }
+    }
+    outcome.lines = std::move(lines);
+    return outcome;
+}
+
+}  // namespace tarvex

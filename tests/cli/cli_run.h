@@ -1,0 +1,45 @@
+// Runs tarvex-cli in the test's process on temporary files and keeps what it wrote.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace tarvex::test {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    return text;
+}
+
+inline CliRun runCli(std::vector<std::string_view> args, std::string_view input = {}) {
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (!input.empty())
+        std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    CliRun result;
+    result.status = tarvex::cli::Run(args, {in, out, err});
+    result.out = readAll(out);
+    result.err = readAll(err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return result;
+}
+
+}  // namespace tarvex::test
