@@ -35,7 +35,7 @@ constexpr int kPanelTitleHeight = 15;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-// Room for the longest date text, 4000/12/29, with space either side.
+// Room for a date text one digit longer than the longest year, with space either side.
 constexpr const char* kWidestDate = "00000/00/00";
 constexpr int kFieldPadding = 28;
 constexpr int kButtonMinWidth = 132;
@@ -203,7 +203,6 @@ QWidget* CTarvexDlg::buildButtons() {
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
-    const QIcon noIcon;
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
         auto* button = new QPushButton(block);
         button->setObjectName(QString::fromLatin1(kCommandButtons[i].objectName));

@@ -99,10 +99,12 @@ TEST_F(MainWindowTest, EnterInTheInputConvertsShamsiToMiladi) {
     EXPECT_EQ(text("resultCaption"), qt(command_texts::kMiladiWord));
     EXPECT_EQ(text("inputLeapMark"), QString());
     EXPECT_EQ(text("resultLeapMark"), qt(command_texts::kLeapMark));
-    const auto* balloon = find<BalloonTip>("balloonTip");
+    auto* balloon = find<BalloonTip>("balloonTip");
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(balloon->text(), QStringLiteral("20مارس2024"));
     EXPECT_TRUE(messages_.messages.empty());
+    QTest::mouseClick(balloon, Qt::LeftButton);
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 TEST_F(MainWindowTest, EachButtonRunsItsOwnConversion) {
