@@ -172,13 +172,19 @@ void SuperTooltip::setKey(int key, int id) {
     keyId_ = id;
 }
 
+QSize SuperTooltip::shadowRoom() const {
+    if (shadow_.darknessPercent <= 0)
+        return QSize(0, 0);
+    return {std::max(0, shadow_.offset.x()), std::max(0, shadow_.offset.y())};
+}
+
 QRect SuperTooltip::tipRect() const {
-    return QRect(0, 0, tipWidth_, height() - std::max(0, shadow_.offset.y()));
+    return QRect(0, 0, width() - shadowRoom().width(), height() - shadowRoom().height());
 }
 
 void SuperTooltip::relayout() {
-    const int shadowRight = shadow_.darknessPercent > 0 ? std::max(0, shadow_.offset.x()) : 0;
-    const int shadowBottom = shadow_.darknessPercent > 0 ? std::max(0, shadow_.offset.y()) : 0;
+    const int shadowRight = shadowRoom().width();
+    const int shadowBottom = shadowRoom().height();
     layout()->setContentsMargins(borderSize_.width() + kPadding, borderSize_.height() + kPadding,
                                  borderSize_.width() + kPadding + shadowRight,
                                  borderSize_.height() + kPadding + shadowBottom);

@@ -69,6 +69,8 @@ class SuperTooltip : public QWidget {
 
   private:
     void relayout();
+    // The room right and below the tip that its shadow takes.
+    QSize shadowRoom() const;
     QRect tipRect() const;
 
     QWidget* tool_;

@@ -22,14 +22,16 @@ constexpr double kStartScale = 0.08;
 
 bool instantMode = false;
 
-// The outlines are the window's shape itself, so they show on any desktop, with or without
-// a compositor, and nothing else of the screen is touched.
+// The outlines are the window's shape (for desktops without a compositor) on a see-through
+// background (for those that shape windows no other way), so nothing else of the screen is
+// touched.
 class OutlineOverlay : public QWidget {
   public:
     OutlineOverlay(const QRect& target, bool opening)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
           opening_(opening) {
+        setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setGeometry(target);
