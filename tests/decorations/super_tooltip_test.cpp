@@ -53,7 +53,7 @@ TEST_F(SuperTooltipTest, FooterLinkBecomesAMessageLinkAndOtherTextIsEscaped) {
               QStringLiteral("a&lt;b&gt;<br>c <a href=\"msg:X\">go</a>!"));
 }
 
-TEST_F(SuperTooltipTest, ShowsABoldHeaderTheLinesAndTheFooterPicture) {
+TEST_F(SuperTooltipTest, ShowsABoldHeaderTheFooterPictureAndItsWidth) {
     tip_->showAt(QPoint(100, 100));
     const auto* header = tip_->findChild<QLabel*>(QStringLiteral("header"));
     const auto* picture = tip_->findChild<QLabel*>(QStringLiteral("footerPicture"));
@@ -61,7 +61,10 @@ TEST_F(SuperTooltipTest, ShowsABoldHeaderTheLinesAndTheFooterPicture) {
     EXPECT_TRUE(header->font().bold());
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(picture->size(), QSize(16, 16));
-    EXPECT_GE(tip_->width(), 400);
+    EXPECT_EQ(tip_->width(), 400);
+    // A shadow takes room beside the tip, which keeps its own width.
+    tip_->setShadow({QPoint(20, 20), 50, true, QSize(15, 15)});
+    EXPECT_EQ(tip_->width(), 420);
 }
 
 TEST_F(SuperTooltipTest, ClickingTheFooterLinkReportsItsMessage) {
