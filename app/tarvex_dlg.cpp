@@ -38,16 +38,26 @@ const QColor kRed(255, 0, 0);
 // Room for a date text one digit longer than the longest year, with space either side.
 constexpr const char* kWidestDate = "00000/00/00";
 constexpr int kFieldPadding = 28;
+constexpr int kMarkPadding = 12;
+
+// Spacing of the window, in pixels: its margins, the gap between rows and columns, and the
+// extra air between the three blocks (date rows, buttons, today panel).
+constexpr int kSideMargin = 14;
+constexpr int kTopMargin = 6;
+constexpr int kBottomMargin = 12;
+constexpr int kGap = 8;
+constexpr int kColumnGap = 10;
+constexpr int kBlockGap = 4;
 constexpr int kButtonMinWidth = 132;
 
-struct ButtonSpec {
+struct ButtonPlace {
     const char* objectName;
     int row;
     int column;
 };
 
 // The six commands in Command order: Shamsi on the right, Miladi on the left, Qamari below.
-constexpr std::array<ButtonSpec, 6> kCommandButtons = {{
+constexpr std::array<ButtonPlace, 6> kCommandButtons = {{
     {"shamsiToMiladiButton", 0, 0},
     {"miladiToShamsiButton", 0, 1},
     {"shamsiToQamariButton", 1, 0},
@@ -133,13 +143,13 @@ void CTarvexDlg::buildWindow() {
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(14, 6, 14, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kBottomMargin);
+    layout->setSpacing(kGap);
     layout->addLayout(top);
     layout->addWidget(buildDateRows());
-    layout->addSpacing(4);
+    layout->addSpacing(kBlockGap);
     layout->addWidget(buildButtons());
-    layout->addSpacing(4);
+    layout->addSpacing(kBlockGap);
     layout->addWidget(buildTodayPanel());
 }
 
@@ -147,8 +157,8 @@ QWidget* CTarvexDlg::buildDateRows() {
     auto* rows = new QWidget(this);
     auto* grid = new QGridLayout(rows);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(kGap);
 
     const QFont captionFont = FontOfHeight(kCaptionHeight);
     const QFont markFont = FontOfHeight(kLeapMarkHeight);
@@ -174,7 +184,8 @@ QWidget* CTarvexDlg::buildDateRows() {
     resultLeapMark_ = makeLabel(rows, "resultLeapMark", markFont, kBlue, Qt::AlignHCenter);
     // The marks keep their room while empty, so the fields do not move when one appears.
     const int markWidth =
-        inputLeapMark_->fontMetrics().horizontalAdvance(qt(command_texts::kLeapMark)) + 12;
+        inputLeapMark_->fontMetrics().horizontalAdvance(qt(command_texts::kLeapMark)) +
+        kMarkPadding;
     inputLeapMark_->setMinimumWidth(markWidth);
     resultLeapMark_->setMinimumWidth(markWidth);
 
@@ -199,8 +210,8 @@ QWidget* CTarvexDlg::buildButtons() {
     auto* block = new QWidget(this);
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(kGap);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(3, 1);
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
@@ -230,8 +241,8 @@ QGroupBox* CTarvexDlg::buildTodayPanel() {
     panel->setObjectName(QStringLiteral("todayPanel"));
     panel->setFont(FontOfHeight(kPanelTitleHeight));
     auto* grid = new QGridLayout(panel);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(kBlockGap);
     const QFont windowFont = WindowFont();
     const std::array<std::string_view, 3> captions = {texts::kTodayShamsi, texts::kTodayQamari,
                                                       texts::kTodayMiladi};
