@@ -1,0 +1,107 @@
+// Pictures of the four tool windows on a fixed day: the cross conversion of a Friday, today, the
+// day number with its balloon, and the time window after both of its tools ran.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+#include "app/balloon_tip.h"
+#include "platform/clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box.h"
+#include "screenshots/shot.h"
+#include "tools/cross_dialog.h"
+#include "tools/serial_dialog.h"
+#include "tools/time_dialog.h"
+#include "tools/today_dialog.h"
+
+namespace {
+
+using namespace tarvex;
+
+// 1 Farvardin 1403, 10:30 in Tehran, 07:00 at Greenwich.
+constexpr LocalDateTime kPictureMoment{2024, 3, 20, 10, 30, 0, 0};
+constexpr LocalDateTime kPictureGreenwich{2024, 3, 20, 7, 0, 0, 0};
+
+// The window with its balloon, when one shows, drawn over it where it stands on the screen.
+QImage picture(QDialog& window) {
+    QApplication::processEvents();
+    QImage image = window.grab().toImage();
+    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+    if (balloon != nullptr && balloon->isVisible()) {
+        // The balloon may reach past the window's lower edge: the picture grows to hold it.
+        const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
+        const QRect both = image.rect().united(QRect(at, balloon->size()));
+        QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.drawImage(-both.topLeft(), image);
+        painter.drawPixmap(at - both.topLeft(), const_cast<app::BalloonTip*>(balloon)->grab());
+        return whole;
+    }
+    return image;
+}
+
+template <typename T>
+T* find(const QDialog& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+void save(QDialog& window, const QDir& out, const char* file) {
+    window.show();
+    picture(window).save(out.filePath(QString::fromLatin1(file)));
+}
+
+void renderCross(const QDir& out, ModalMessageBox& messages) {
+    tools::CCusDlg window(messages);
+    window.show();
+    find<QRadioButton>(window, "miladiChoice")->click();
+    find<QLineEdit>(window, "miladiField")->setText(QStringLiteral("2024/03/22"));
+    find<QPushButton>(window, "convertButton")->click();
+    save(window, out, "cross.png");
+}
+
+void renderToday(const QDir& out, const Clock& clock, ModalMessageBox& messages) {
+    tools::CEmrrozDlg window(clock, messages);
+    save(window, out, "today.png");
+}
+
+void renderSerial(const QDir& out, ModalMessageBox& messages) {
+    tools::CSerialDlg window(messages);
+    window.show();
+    find<QRadioButton>(window, "nthWeekdayChoice")->click();
+    find<QLineEdit>(window, "nField")->setText(QStringLiteral("-1"));
+    find<QComboBox>(window, "weekdayList")->setCurrentIndex(5);
+    find<QLineEdit>(window, "monthField")->setText(QStringLiteral("3"));
+    find<QLineEdit>(window, "yearField")->setText(QStringLiteral("2024"));
+    find<QPushButton>(window, "convertButton")->click();
+    save(window, out, "serial.png");
+}
+
+void renderTime(const QDir& out, const Clock& clock, ModalMessageBox& messages) {
+    MemorySettingsStore settings;
+    tools::CSecondDlg window(clock, settings, messages);
+    window.show();
+    window.tick();
+    find<QLineEdit>(window, "daysAheadField")->setText(QStringLiteral("100"));
+    find<QPushButton>(window, "futureButton")->click();
+    find<QLineEdit>(window, "dateTextField")->setText(QStringLiteral("1402/01/01"));
+    find<QTimeEdit>(window, "startTime")->setTime(QTime(8, 0, 0));
+    find<QPushButton>(window, "elapsedButton")->click();
+    save(window, out, "time.png");
+}
+
+const tarvex::shots::Registration reg{"tools", [](const QDir& out) {
+                                          FixedClock clock(kPictureMoment, kPictureGreenwich);
+                                          ModalMessageBox messages(QStringLiteral("tarvex"));
+                                          renderCross(out, messages);
+                                          renderToday(out, clock, messages);
+                                          renderSerial(out, messages);
+                                          renderTime(out, clock, messages);
+                                      }};
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The time window's widgets, right to left: the Greenwich time and the world list with the
+// automatic box on top, then a frame for the elapsed seconds and a frame for the future date.
+#include "tools/time_dialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "app/balloon_tip.h"
+#include "app/program_icon.h"
+#include "commands/command_texts.h"
+#include "tools/time_texts.h"
+#include "tools/time_tools.h"
+#include "tools/tool_window.h"
+
+namespace tarvex::tools {
+
+namespace {
+
+namespace texts = time_texts;
+namespace common = command_texts;
+
+constexpr int kTickMs = 1000;
+constexpr const char* kTimeFormat = "HH:mm:ss";
+// The world list is as wide as its longest line and a little more.
+constexpr const char* kWidestWorldLine = " آمريکاي مرکزي 23:59:59";
+constexpr int kListPadding = 48;
+
+QStringList toQt(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) list.push_back(qt(line));
+    return list;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumWidth(
+        list->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestWorldLine)) + kListPadding);
+    return list;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
+    auto* button = new QPushButton(qt(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Enter in a field runs that field's tool, never closes the window.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Reporter& messages,
+                       QWidget* parent)
+    : QDialog(parent), clock_(clock), settings_(settings), messages_(messages) {
+    setObjectName(QStringLiteral("CSecondDlg"));
+    DressToolWindow(*this, texts::kTitle);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(buildWorldClock());
+    layout->addWidget(buildElapsed());
+    layout->addWidget(buildFuture());
+
+    balloon_ = new app::BalloonTip(this);
+    balloon_->hide();
+
+    fillWorldList();
+    worldList_->setCurrentIndex(0);
+    connect(&timer_, &QTimer::timeout, this, &CSecondDlg::tick);
+    timer_.start(kTickMs);
+}
+
+QWidget* CSecondDlg::buildWorldClock() {
+    auto* block = new QWidget(this);
+    gmt_ = MakeDateField(block, "gmtField", true);
+    worldList_ = makeList(block, "worldList");
+    automatic_ = new QCheckBox(qt(texts::kAutomatic), block);
+    automatic_->setObjectName(QStringLiteral("automaticBox"));
+
+    auto* grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(MakeLabel(block, "gmtCaption", texts::kGmtCaption), 0, 0);
+    grid->addWidget(gmt_, 0, 1, Qt::AlignLeading);
+    grid->addWidget(MakeLabel(block, "worldCaption", texts::kWorldCaption), 1, 0);
+    grid->addWidget(worldList_, 1, 1);
+    grid->addWidget(automatic_, 1, 2);
+    grid->setColumnStretch(3, 1);
+    return block;
+}
+
+QGroupBox* CSecondDlg::buildElapsed() {
+    auto* frame = new QGroupBox(qt(texts::kElapsedFrame), this);
+    frame->setObjectName(QStringLiteral("elapsedFrame"));
+    startTime_ = new QTimeEdit(frame);
+    startTime_->setObjectName(QStringLiteral("startTime"));
+    // Left to right before the format: a right-to-left time picker turns its sections around.
+    startTime_->setLayoutDirection(Qt::LeftToRight);
+    startTime_->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+    const LocalDateTime now = clock_.now();
+    startTime_->setTime(QTime(now.hour, now.minute, now.second));
+    dateText_ = MakeDateField(frame, "dateTextField", false);
+    seconds_ = MakeDateField(frame, "secondsField", true);
+    QPushButton* convert = makeButton(frame, "elapsedButton", common::kConvertWord);
+    connect(convert, &QPushButton::clicked, this, &CSecondDlg::runElapsed);
+    connect(dateText_, &QLineEdit::returnPressed, this, &CSecondDlg::runElapsed);
+
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(MakeLabel(frame, "fromTimeCaption", texts::kFromTime), 0, 0);
+    grid->addWidget(startTime_, 0, 1);
+    grid->addWidget(MakeLabel(frame, "onDateCaption", texts::kOnDate), 0, 2);
+    grid->addWidget(dateText_, 0, 3);
+    grid->addWidget(convert, 0, 5);
+    grid->addWidget(seconds_, 1, 0, 1, 2);
+    grid->addWidget(MakeLabel(frame, "secondsCaption", texts::kSecondsCaption), 1, 2, 1, 2);
+    grid->setColumnStretch(4, 1);
+    return frame;
+}
+
+QGroupBox* CSecondDlg::buildFuture() {
+    auto* frame = new QGroupBox(qt(texts::kFutureFrame), this);
+    frame->setObjectName(QStringLiteral("futureFrame"));
+    daysAhead_ = MakeDateField(frame, "daysAheadField", false);
+    daysAhead_->setText(QStringLiteral("0"));
+    futureList_ = makeList(frame, "futureList");
+    QPushButton* find = makeButton(frame, "futureButton", texts::kFutureButton);
+    connect(find, &QPushButton::clicked, this, &CSecondDlg::runFuture);
+    connect(daysAhead_, &QLineEdit::returnPressed, this, &CSecondDlg::runFuture);
+
+    auto* row = new QHBoxLayout(frame);
+    row->setSpacing(8);
+    row->addWidget(daysAhead_);
+    row->addWidget(MakeLabel(frame, "daysAheadCaption", texts::kDaysAheadCaption));
+    row->addSpacing(6);
+    row->addWidget(MakeLabel(frame, "equalsCaption", texts::kEqualsDate));
+    row->addWidget(futureList_);
+    row->addWidget(MakeLabel(frame, "isCaption", texts::kIs));
+    row->addStretch();
+    row->addWidget(find);
+    return frame;
+}
+
+bool CSecondDlg::daylight() const {
+    return settings_.readInt(settings_keys::kDaylight, 0) != 0;
+}
+
+void CSecondDlg::fillWorldList() {
+    const LocalDateTime utc = clock_.utcNow();
+    worldList_->clear();
+    worldList_->addItems(toQt(WorldClockLines(utc.hour, utc.minute, utc.second, daylight())));
+}
+
+void CSecondDlg::tick() {
+    const LocalDateTime utc = clock_.utcNow();
+    gmt_->setText(qt(GmtText(utc.hour, utc.minute, utc.second, daylight())));
+    if (automatic_->isChecked()) {
+        // Refilled with no line chosen, so a dropped-down list shows the times running.
+        fillWorldList();
+        worldList_->setCurrentIndex(-1);
+    }
+}
+
+void CSecondDlg::runElapsed() {
+    const QTime start = startTime_->time();
+    const ElapsedOutcome outcome =
+        ElapsedSeconds(daysAhead_->text().toStdU16String(), dateText_->text().toStdU16String(),
+                       start.hour(), start.minute(), start.second(), clock_.now(), messages_);
+    if (outcome.message) {
+        messages_.report(*outcome.message);
+        return;
+    }
+    seconds_->setText(qt(outcome.seconds));
+    balloon_->showAt(seconds_, QString(), qt(outcome.balloon),
+                     app::ProgramIcon(app::IconId::Window));
+}
+
+void CSecondDlg::runFuture() {
+    const FutureOutcome outcome =
+        FutureDates(daysAhead_->text().toStdU16String(), clock_.now(), messages_);
+    if (outcome.message) {
+        messages_.report(*outcome.message);
+        return;
+    }
+    futureList_->clear();
+    futureList_->addItems(toQt(outcome.lines));
+    futureList_->setCurrentIndex(0);
+}
+
+void OpenTimeDialog(QWidget* parent, const Clock& clock, const SettingsStore& settings,
+                    Reporter& messages) {
+    CSecondDlg window(clock, settings, messages, parent);
+    window.exec();
+}
+
+}  // namespace tarvex::tools

@@ -1,0 +1,134 @@
+// The today window's widgets: a frame with the three date lines, the two day counts with their
+// captions, the weekday and the animal, and the animal's clip beside them; blue on the tool
+// background, right to left.
+#include "tools/today_dialog.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/decorations/clip_player.h"
+#include "commands/command_texts.h"
+#include "platform/fonts.h"
+#include "tools/today_texts.h"
+#include "tools/tool_window.h"
+
+namespace tarvex::tools {
+
+namespace {
+
+namespace texts = today_texts;
+
+constexpr int kTickMs = 1000;
+// The window's texts are Tahoma at a height of 20 logical units.
+constexpr int kTextHeight = 20;
+const QColor kBlue(0, 0, 255);
+
+QLabel* blueLabel(QWidget* parent, const char* name, std::string_view text = {}) {
+    QLabel* label = MakeLabel(parent, name, text);
+    label->setFont(FontOfHeight(kTextHeight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kBlue);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+CEmrrozDlg::CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent)
+    : QDialog(parent), clock_(clock), model_(messages) {
+    setObjectName(QStringLiteral("CEmrrozDlg"));
+    DressToolWindow(*this, texts::kTitle);
+    build();
+
+    model_.open(clock_.now());
+    showDates();
+    weekday_->setText(qt(model_.texts().weekday));
+    playAnimal();
+
+    connect(&timer_, &QTimer::timeout, this, &CEmrrozDlg::tick);
+    timer_.start(kTickMs);
+}
+
+void CEmrrozDlg::build() {
+    auto* frame = new QGroupBox(qt(texts::kTodayFrame), this);
+    frame->setObjectName(QStringLiteral("todayFrame"));
+    frame->setFont(FontOfHeight(kTextHeight));
+
+    shamsiLine_ = blueLabel(frame, "shamsiLine");
+    qamariLine_ = blueLabel(frame, "qamariLine");
+    miladiLine_ = blueLabel(frame, "miladiLine");
+    daysPassed_ = blueLabel(frame, "daysPassed");
+    daysLeft_ = blueLabel(frame, "daysLeft");
+    weekday_ = blueLabel(frame, "weekday");
+    animalName_ = blueLabel(frame, "animalName");
+    // The counts are numbers up to three digits: a fixed column keeps their captions aligned.
+    const int countWidth = daysPassed_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    daysPassed_->setMinimumWidth(countWidth);
+    daysLeft_->setMinimumWidth(countWidth);
+
+    // The value stands first on each reading line: the count before its caption, the word
+    // "year" before the animal's name.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(shamsiLine_, 0, 0, 1, 2);
+    grid->addWidget(qamariLine_, 1, 0, 1, 2);
+    grid->addWidget(miladiLine_, 2, 0, 1, 2);
+    grid->addWidget(daysPassed_, 3, 0);
+    grid->addWidget(blueLabel(frame, "daysPassedCaption", texts::kDaysPassedCaption), 3, 1);
+    grid->addWidget(daysLeft_, 4, 0);
+    grid->addWidget(blueLabel(frame, "daysLeftCaption", texts::kDaysLeftCaption), 4, 1);
+    grid->addWidget(weekday_, 5, 0, 1, 2);
+    grid->addWidget(blueLabel(frame, "yearCaption", command_texts::kYearWord), 6, 0);
+    grid->addWidget(animalName_, 6, 1);
+    grid->setColumnStretch(1, 1);
+
+    clip_ = new deco::ClipPlayer(frame);
+    clip_->setObjectName(QStringLiteral("animalClip"));
+
+    auto* inside = new QHBoxLayout(frame);
+    inside->setContentsMargins(16, 12, 16, 12);
+    inside->setSpacing(20);
+    inside->addLayout(grid, 1);
+    inside->addWidget(clip_, 0, Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(frame);
+}
+
+void CEmrrozDlg::tick() {
+    model_.tick(clock_.now());
+    showDates();
+}
+
+void CEmrrozDlg::showDates() {
+    const TodayTexts& t = model_.texts();
+    shamsiLine_->setText(qt(t.shamsiLine));
+    qamariLine_->setText(qt(t.qamariLine));
+    miladiLine_->setText(qt(t.miladiLine));
+    daysPassed_->setText(qt(t.daysPassed));
+    daysLeft_->setText(qt(t.daysLeft));
+}
+
+void CEmrrozDlg::playAnimal() {
+    const TodayTexts& t = model_.texts();
+    if (t.animalClip == 0)
+        return;
+    clip_->stop();
+    clip_->closeClip();
+    if (clip_->open(t.animalClip))
+        clip_->play();
+    animalName_->setText(qt(t.animalName));
+}
+
+void OpenTodayDialog(QWidget* parent, const Clock& clock, Reporter& messages) {
+    CEmrrozDlg window(clock, messages, parent);
+    window.exec();
+}
+
+}  // namespace tarvex::tools
