@@ -65,6 +65,7 @@ CCusDlg::CCusDlg(Reporter& messages, QWidget* parent) : QDialog(parent), message
     layout->setSpacing(10);
     layout->addWidget(buildRows());
     layout->addLayout(buttonRow);
+    ReadRadioButtonsRightToLeft(*this);
 
     choices_->button(static_cast<int>(CrossMode::Shamsi))->setChecked(true);
     highlightChosenField();

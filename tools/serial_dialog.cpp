@@ -111,6 +111,7 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
 
     balloon_ = new app::BalloonTip(this);
     balloon_->hide();
+    ReadRadioButtonsRightToLeft(*this);
 
     // The window opens on the first tool; the focus stays where the window puts it.
     tools_->button(static_cast<int>(SerialTool::DayToDate))->setChecked(true);

@@ -82,8 +82,12 @@ void CEmrrozDlg::build() {
     grid->addWidget(daysLeft_, 4, 0);
     grid->addWidget(blueLabel(frame, "daysLeftCaption", texts::kDaysLeftCaption), 4, 1);
     grid->addWidget(weekday_, 5, 0, 1, 2);
-    grid->addWidget(blueLabel(frame, "yearCaption", command_texts::kYearWord), 6, 0);
-    grid->addWidget(animalName_, 6, 1);
+    auto* animal = new QHBoxLayout;
+    animal->setSpacing(8);
+    animal->addWidget(blueLabel(frame, "yearCaption", command_texts::kYearWord));
+    animal->addWidget(animalName_);
+    animal->addStretch();
+    grid->addLayout(animal, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     clip_ = new deco::ClipPlayer(frame);

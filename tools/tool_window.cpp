@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyleOption>
 
 #include "app/program_icon.h"
 #include "platform/fonts.h"
@@ -15,6 +19,18 @@ namespace {
 // Room for the widest date text, 4622/12/31, with space either side.
 constexpr const char* kWidestDate = "00000/00/00";
 constexpr int kFieldPadding = 28;
+
+// Paints each control's words in the direction of the control, not of the painter.
+class FollowControlDirection final : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        painter->save();
+        painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+    }
+};
 
 }  // namespace
 
@@ -54,6 +70,12 @@ void SetFieldBackground(QLineEdit& field, const QColor& colour) {
     QPalette palette = field.palette();
     palette.setColor(QPalette::Base, colour);
     field.setPalette(palette);
+}
+
+void ReadRadioButtonsRightToLeft(QDialog& window) {
+    auto* style = new FollowControlDirection;
+    style->setParent(&window);
+    for (QRadioButton* button : window.findChildren<QRadioButton*>()) button->setStyle(style);
 }
 
 }  // namespace tarvex::tools

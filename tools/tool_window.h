@@ -31,4 +31,9 @@ QLineEdit* MakeDateField(QWidget* parent, const char* name, bool readOnly);
 
 void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
+// The desktop style lays out a radio button's words left to right whatever the window's
+// direction, so "Nامين ..." would show its N at the far end. Every radio button of the window
+// gets a style that follows the button's own direction; call it once the window is built.
+void ReadRadioButtonsRightToLeft(QDialog& window);
+
 }  // namespace tarvex::tools
