@@ -1,69 +1,41 @@
-// The placeholder clip: a small sun whose rays turn one step a frame.
+// The main window's clip played by the decorations' clip player.
 #include "app/looping_clip.h"
 
-#include <QPainter>
-#include <QRadialGradient>
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <QBoxLayout>
+
+#include "app/decorations/clip_player.h"
+#include "app/decorations/clips.h"
 
 namespace tarvex::app {
 
-namespace {
-
-constexpr int kFrames = 11;
-constexpr int kFrameMs = 20;
-constexpr int kSide = 47;
-constexpr int kRays = 8;
-
-}  // namespace
-
 LoopingClip* MakeMainWindowClip(QWidget* parent) {
-    return new PlaceholderClip(parent);
+    return new PlayerClip(parent);
 }
 
-PlaceholderClip::PlaceholderClip(QWidget* parent) : LoopingClip(parent) {
+PlayerClip::PlayerClip(QWidget* parent) : LoopingClip(parent) {
     setObjectName(QStringLiteral("mainClip"));
-    setFixedSize(kSide, kSide);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        frame_ = frame_ + 1 < kFrames ? frame_ + 1 : firstFrame_;
-        update();
-    });
+    player_ = new deco::ClipPlayer(this);
+    player_->setObjectName(QStringLiteral("mainClipPlayer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(player_);
+    const std::optional<deco::ClipFormat> format = deco::clipFormat(deco::kMainWindowClip);
+    if (format)
+        setFixedSize(format->size);
 }
 
-void PlaceholderClip::playLoop(int, int fromFrame) {
-    firstFrame_ = std::clamp(fromFrame, 0, kFrames - 1);
-    frame_ = firstFrame_;
-    timer_.start(kFrameMs);
-    update();
+void PlayerClip::playLoop(int clip) {
+    // A clip the program does not have leaves the place empty.
+    if (player_->open(clip))
+        player_->play();
 }
 
-void PlaceholderClip::stop() {
-    timer_.stop();
+void PlayerClip::stop() {
+    player_->stop();
 }
 
-QSize PlaceholderClip::sizeHint() const {
-    return {kSide, kSide};
-}
-
-void PlaceholderClip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    const double r = kSide * 0.2;
-    const double turn = 2 * std::numbers::pi * frame_ / (kFrames * kRays);
-    p.setPen(QPen(QColor(242, 148, 20), 3, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < kRays; ++i) {
-        const double a = turn + 2 * std::numbers::pi * i / kRays;
-        const QPointF dir(std::cos(a), std::sin(a));
-        p.drawLine(centre + dir * r * 1.4, centre + dir * r * 2.1);
-    }
-    QRadialGradient fill(centre, r);
-    fill.setColorAt(0, QColor(255, 222, 89));
-    fill.setColorAt(1, QColor(242, 148, 20));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawEllipse(centre, r, r);
+bool PlayerClip::playing() const {
+    return player_->isPlaying();
 }
 
 }  // namespace tarvex::app

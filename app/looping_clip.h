@@ -1,10 +1,12 @@
 // The main window's looping clip (clip 198, 47 by 47 pixels): what the window asks of it, and the
-// place that makes it. Until the clip player arrives a drawn placeholder plays in its stead.
+// place that makes it.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-#include <memory>
+
+namespace tarvex::deco {
+class ClipPlayer;
+}
 
 namespace tarvex::app {
 
@@ -12,36 +14,27 @@ class LoopingClip : public QWidget {
     Q_OBJECT
   public:
     using QWidget::QWidget;
-    // Opens the clip and plays it from the given frame to its last, over and over.
-    virtual void playLoop(int clip, int fromFrame) = 0;
+    // Opens the clip and plays it from its second frame to its last, over and over.
+    virtual void playLoop(int clip) = 0;
     virtual void stop() = 0;
     virtual bool playing() const = 0;
 };
 
-inline constexpr int kMainWindowClip = 198;
-inline constexpr int kMainWindowClipFirstFrame = 1;
-
-// The clip the main window shows; the one place to change when the clip player takes over.
+// The clip the main window shows.
 LoopingClip* MakeMainWindowClip(QWidget* parent);
 
-// Eleven drawn frames, 20 ms each: a sun turning and a crescent passing over it.
-class PlaceholderClip final : public LoopingClip {
+// The decorations' clip player in the window's place for the clip.
+class PlayerClip final : public LoopingClip {
     Q_OBJECT
   public:
-    explicit PlaceholderClip(QWidget* parent);
+    explicit PlayerClip(QWidget* parent);
 
-    void playLoop(int clip, int fromFrame) override;
+    void playLoop(int clip) override;
     void stop() override;
-    bool playing() const override { return timer_.isActive(); }
-    QSize sizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool playing() const override;
 
   private:
-    int firstFrame_ = 0;
-    int frame_ = 0;
-    QTimer timer_;
+    deco::ClipPlayer* player_ = nullptr;
 };
 
 }  // namespace tarvex::app

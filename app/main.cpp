@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     tarvex::ModalMessageBox messages(name);
     tarvex::EventLoopEnd ending;
     tarvex::app::SystemTray tray;
+    tarvex::app::QtColourChooser colours;
 
-    tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray});
+    tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
     window.show();
     return QApplication::exec();
 }

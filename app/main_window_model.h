@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/rgb.h"
 #include "calendar/reporter.h"
 #include "commands/checks.h"
 #include "platform/clock.h"
@@ -15,14 +16,6 @@
 
 namespace tarvex::app {
 
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kDefaultBackground{242, 246, 251};
 inline constexpr Rgb kFridayBackground{249, 128, 8};
 inline constexpr Rgb kWhite{255, 255, 255};
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/balloon_tip.h"
+#include "app/decorations/clips.h"
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
 #include "app/program_icon.h"
@@ -123,7 +124,7 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     connect(&todayTimer_, &QTimer::timeout, this, &CTarvexDlg::fillToday);
     todayTimer_.start(kTodayPeriodMs);
     applyLanguage();
-    clip_->playLoop(kMainWindowClip, kMainWindowClipFirstFrame);
+    clip_->playLoop(deco::kMainWindowClip);
     applyGlass();
     fillToday();
     showFields();
@@ -387,7 +388,7 @@ void CTarvexDlg::showFromTray() {
     show();
     raise();
     activateWindow();
-    clip_->playLoop(kMainWindowClip, kMainWindowClipFirstFrame);
+    clip_->playLoop(deco::kMainWindowClip);
 }
 
 void CTarvexDlg::exitFromTray() {

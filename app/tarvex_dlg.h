@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+#include "app/colour_chooser.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
 #include "app/tray.h"
@@ -31,6 +32,7 @@ struct MainWindowServices {
     Reporter& messages;
     ProcessEnd& ending;
     Tray& tray;
+    ColourChooser& colours;  // the settings window's colour chooser
 };
 
 class CTarvexDlg final : public QDialog {

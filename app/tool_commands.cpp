@@ -1,5 +1,7 @@
 // What each menu item opens. A tool's window is opened here, modally, once it exists; until
 // then its item does nothing.
+#include "app/about_dialog.h"
+#include "app/settings_dialog.h"
 #include "app/tarvex_dlg.h"
 #include "platform/grid_check.h"
 
@@ -21,9 +23,20 @@ void CTarvexDlg::openTool(MenuCommand command) {
         case MenuCommand::Today:
         case MenuCommand::TimeTools:
         case MenuCommand::Zodiac:
-        case MenuCommand::Settings:
-        case MenuCommand::About:
             break;
+        case MenuCommand::Settings: {
+            // The settings command: what the window hands back on OK is stored, and takes
+            // effect in the main window at its next start.
+            CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
+            if (settings.exec() == QDialog::Accepted)
+                StoreSettings(services_.settings, settings.values());
+            break;
+        }
+        case MenuCommand::About: {
+            CAboutDlg1 about(services_.settings, services_.clock, this);
+            about.exec();
+            break;
+        }
     }
 }
 

@@ -1,0 +1,119 @@
+// The About box's widgets, its clock and its opening and closing animation.
+#include "app/about_dialog.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/about_model.h"
+#include "app/decorations/analog_clock.h"
+#include "app/decorations/pictures.h"
+#include "app/decorations/window_animation.h"
+#include "app/program_icon.h"
+#include "app/rgb.h"
+#include "platform/fonts.h"
+
+namespace tarvex::app {
+
+namespace {
+
+constexpr int kProgramLineHeight = 25;  // logical units, as the box names its font
+constexpr int kIconSide = 48;
+constexpr int kMargin = 18;
+constexpr int kSpacing = 14;
+const QColor kTextBlue(0, 0, 255);
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QDateTime toDateTime(const LocalDateTime& moment) {
+    return {QDate(moment.year, moment.month, moment.day),
+            QTime(moment.hour, moment.minute, moment.second, moment.millisecond)};
+}
+
+}  // namespace
+
+CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("CAboutDlg1"));
+    const AboutView view = ReadAboutView(settings);
+    setWindowTitle(qt(view.title));
+    setWindowIcon(ProgramIcon(IconId::Window));
+    setLayoutDirection(view.english ? Qt::LeftToRight : Qt::RightToLeft);
+    setFont(WindowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(kDefaultBackground.red, kDefaultBackground.green,
+                                              kDefaultBackground.blue));
+    palette.setColor(QPalette::WindowText, kTextBlue);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("aboutIcon"));
+    icon->setPixmap(ProgramIcon(IconId::Window).pixmap(kIconSide, kIconSide));
+
+    auto* line = new QLabel(qt(view.programLine), this);
+    line->setObjectName(QStringLiteral("programLine"));
+    line->setFont(FontOfHeight(kProgramLineHeight));
+
+    // The clock's face and date window are drawn for the screen the box opens on, and the
+    // control takes the face's size.
+    clock_ = new deco::AnalogClock(this, [&clock] { return toDateTime(clock.now()); });
+    clock_->setObjectName(QStringLiteral("aboutClock"));
+    const qreal density = devicePixelRatioF();
+    clock_->setPictures(deco::bitmap(deco::kClockFaceBitmap, density),
+                        deco::bitmap(deco::kDateWindowBitmap, density));
+    clock_->setFixedSize(clock_->naturalSize());
+    clock_->start();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(kSpacing);
+    top->addWidget(icon);
+    top->addWidget(line);
+    top->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(top);
+    layout->addWidget(clock_, 0, Qt::AlignHCenter);
+}
+
+void CAboutDlg1::placeBeforeShowing() {
+    adjustSize();
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner != nullptr && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = this->screen())
+        area = screen->availableGeometry();
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(area.center());
+    move(place.topLeft());
+}
+
+void CAboutDlg1::setVisible(bool visible) {
+    // The outlines zoom out to where the box will stand before it is drawn there, once.
+    if (visible && !opened_) {
+        opened_ = true;
+        placeBeforeShowing();
+        deco::WindowAnimation::open(geometry());
+    }
+    QDialog::setVisible(visible);
+}
+
+void CAboutDlg1::done(int result) {
+    // Hidden first, then the outlines shrink back over the place it stood.
+    if (isVisible()) {
+        const QRect place = geometry();
+        clock_->stop();
+        hide();
+        deco::WindowAnimation::close(place);
+    }
+    QDialog::done(result);
+}
+
+}  // namespace tarvex::app

@@ -1,0 +1,14 @@
+// The About box's texts by language.
+#include "app/about_model.h"
+
+#include "app/about_texts.h"
+
+namespace tarvex::app {
+
+AboutView ReadAboutView(const SettingsStore& settings) {
+    if (settings.readInt(settings_keys::kLanguage, 0) != 0)
+        return {true, about_texts::kTitleEnglish, about_texts::kProgramLineEnglish};
+    return {false, about_texts::kTitlePersian, about_texts::kProgramLinePersian};
+}
+
+}  // namespace tarvex::app

@@ -1,0 +1,226 @@
+// The settings window's widgets and how they forward to the model; laid out right to left.
+#include "app/settings_dialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/program_icon.h"
+#include "app/settings_texts.h"
+#include "platform/fonts.h"
+
+namespace tarvex::app {
+
+namespace {
+
+namespace texts = settings_texts;
+
+// Room for three digits and the level's four, with air either side.
+constexpr const char* kWidestNumber = "0000";
+constexpr int kFieldPadding = 24;
+constexpr int kPreviewWidth = 96;
+constexpr int kSpacing = 10;
+constexpr int kMargin = 14;
+
+struct FieldPlace {
+    SettingsField field;
+    const char* objectName;
+    std::string_view caption;
+};
+
+constexpr std::array<FieldPlace, 3> kColourFields = {{
+    {SettingsField::Red, "redField", texts::kRed},
+    {SettingsField::Green, "greenField", texts::kGreen},
+    {SettingsField::Blue, "blueField", texts::kBlue},
+}};
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
+    auto* button = new QPushButton(qt(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CColorDlgclr::CColorDlgclr(const SettingsStore& settings, ColourChooser& chooser,
+                           Reporter& messages, QWidget* parent)
+    : QDialog(parent), model_(settings, chooser), messages_(messages) {
+    setObjectName(QStringLiteral("CColorDlgclr"));
+    setWindowTitle(qt(texts::kCaption));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(WindowFont());
+    setWindowIcon(ProgramIcon(IconId::Window));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(kDefaultBackground.red, kDefaultBackground.green,
+                                              kDefaultBackground.blue));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    build();
+    showModel();
+}
+
+QLineEdit* CColorDlgclr::makeNumberField(const char* name) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAlignment(Qt::AlignCenter);
+    // Numbers read left to right whatever the window's direction.
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestNumber)) +
+                         kFieldPadding);
+    return field;
+}
+
+void CColorDlgclr::build() {
+    auto* group = new QGroupBox(qt(texts::kColourGroup), this);
+    group->setObjectName(QStringLiteral("colourGroup"));
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(kSpacing);
+    int row = 0;
+    for (const FieldPlace& place : kColourFields) {
+        auto* caption = new QLabel(qt(place.caption), group);
+        QLineEdit* field = makeNumberField(place.objectName);
+        caption->setBuddy(field);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row, 1);
+        const SettingsField which = place.field;
+        // Typed by the user only: the window's own changes of the fields decide nothing.
+        connect(field, &QLineEdit::textEdited, this,
+                [this, which](const QString& text) { colourTyped(which, text); });
+        fields_[static_cast<std::size_t>(which)] = field;
+        ++row;
+    }
+    preview_ = new QLineEdit(group);
+    preview_->setObjectName(QStringLiteral("previewBox"));
+    preview_->setReadOnly(true);
+    preview_->setFixedWidth(kPreviewWidth);
+    preview_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    preview_->installEventFilter(this);
+    grid->addWidget(preview_, 0, 2, row, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto* choose = makeButton(group, "chooseColourButton", texts::kChooseColour);
+    auto* show = makeButton(group, "showColourButton", texts::kShowColour);
+    auto* colourButtons = new QHBoxLayout;
+    colourButtons->addWidget(choose);
+    colourButtons->addWidget(show);
+    colourButtons->addStretch();
+    grid->addLayout(colourButtons, row, 0, 1, 4);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        passed(model_.chooseColour());
+        showModel();
+    });
+    connect(show, &QPushButton::clicked, this, [this] {
+        passed(model_.showColour());
+        showModel();
+    });
+
+    glass_ = new QCheckBox(qt(texts::kGlass), this);
+    glass_->setObjectName(QStringLiteral("glassBox"));
+    QLineEdit* level = makeNumberField("levelField");
+    fields_[static_cast<std::size_t>(SettingsField::Level)] = level;
+    connect(level, &QLineEdit::textEdited, this, [this](const QString& text) {
+        model_.setText(SettingsField::Level, text.toStdU16String());
+    });
+    connect(glass_, &QCheckBox::clicked, this, [this](bool on) {
+        passed(model_.setGlass(on));
+        showModel();
+    });
+    auto* glassRow = new QHBoxLayout;
+    glassRow->addWidget(glass_);
+    glassRow->addWidget(level);
+    glassRow->addStretch();
+
+    daylight_ = new QCheckBox(qt(texts::kDaylight), this);
+    daylight_->setObjectName(QStringLiteral("daylightBox"));
+    connect(daylight_, &QCheckBox::toggled, this, [this](bool on) { model_.setDaylight(on); });
+
+    ok_ = makeButton(this, "okButton", texts::kOk);
+    ok_->setDefault(true);
+    auto* defaultColour = makeButton(this, "defaultColourButton", texts::kDefaultColour);
+    auto* cancel = makeButton(this, "cancelButton", texts::kCancel);
+    connect(ok_, &QPushButton::clicked, this, &CColorDlgclr::pressOk);
+    connect(defaultColour, &QPushButton::clicked, this, [this] {
+        passed(model_.defaultColour());
+        showModel();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok_);
+    bottom->addWidget(defaultColour);
+    bottom->addWidget(cancel);
+    bottom->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(group);
+    layout->addLayout(glassRow);
+    layout->addWidget(daylight_);
+    layout->addSpacing(kSpacing / 2);
+    layout->addLayout(bottom);
+
+    setTabOrder(fields_[0], fields_[1]);
+    setTabOrder(fields_[1], fields_[2]);
+    setTabOrder(fields_[2], preview_);
+    fields_[0]->setFocus();
+}
+
+bool CColorDlgclr::passed(const Refusal& refusal) {
+    if (!refusal)
+        return true;
+    messages_.report(refusal->message);
+    QLineEdit* field = fields_[static_cast<std::size_t>(refusal->field)];
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    return false;
+}
+
+void CColorDlgclr::showModel() {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const QString text = QString::fromStdU16String(model_.text(static_cast<SettingsField>(i)));
+        if (fields_[i]->text() != text)
+            fields_[i]->setText(text);
+    }
+    fields_[static_cast<std::size_t>(SettingsField::Level)]->setEnabled(model_.levelEnabled());
+    glass_->setChecked(model_.glass());
+    daylight_->setChecked(model_.daylight());
+    const Rgb colour = model_.preview();
+    QPalette palette = preview_->palette();
+    palette.setColor(QPalette::Base, QColor(colour.red, colour.green, colour.blue));
+    preview_->setPalette(palette);
+}
+
+void CColorDlgclr::colourTyped(SettingsField field, const QString& text) {
+    model_.setText(field, text.toStdU16String());
+    passed(model_.showColour());
+    showModel();
+}
+
+void CColorDlgclr::pressOk() {
+    if (passed(model_.accept()))
+        accept();
+}
+
+bool CColorDlgclr::eventFilter(QObject* watched, QEvent* event) {
+    // The preview never keeps the focus: it goes on to OK, or to a field that fails its reading.
+    if (watched == preview_ && event->type() == QEvent::FocusIn) {
+        if (passed(model_.previewFocused()))
+            ok_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tarvex::app

@@ -1,0 +1,32 @@
+// The settings window's own texts: caption, field captions, buttons and the level's range message.
+// Letter forms (Arabic and Persian yeh) and trailing dots are part of each text.
+#pragma once
+
+#include <string_view>
+
+namespace tarvex::settings_texts {
+
+// Window caption.
+inline constexpr std::string_view kCaption = "تنظيمات";
+
+// The three colour fields, the glass mode box and the daylight box.
+inline constexpr std::string_view kRed = "قرمز";
+inline constexpr std::string_view kGreen = "سبز";
+inline constexpr std::string_view kBlue = "آبي";
+inline constexpr std::string_view kGlass = "حالت شيشه اي";
+inline constexpr std::string_view kDaylight = "تنظيم زمان گرينويچ در ابتداي بهار و پاييز";
+
+// The colour group and its two buttons.
+inline constexpr std::string_view kColourGroup = "انتخاب رنگ پس زمينه";
+inline constexpr std::string_view kChooseColour = "انتخاب رنگ...";
+inline constexpr std::string_view kShowColour = "نمايش رنگ";
+
+// The bottom row.
+inline constexpr std::string_view kOk = "تاييد";
+inline constexpr std::string_view kDefaultColour = "رنگ پيش فرض";
+inline constexpr std::string_view kCancel = "انصراف";
+
+// The desktop's word for a number out of its range; %1 and %2 are its ends.
+inline constexpr std::string_view kEnterIntegerBetween = "Enter an integer between %1 and %2.";
+
+}  // namespace tarvex::settings_texts
