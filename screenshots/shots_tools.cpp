@@ -60,7 +60,9 @@ void renderCross(const QDir& out, ModalMessageBox& messages) {
     tools::CCusDlg window(messages);
     window.show();
     find<QRadioButton>(window, "miladiChoice")->click();
-    find<QLineEdit>(window, "miladiField")->setText(QStringLiteral("2024/03/22"));
+    auto* typed = find<QLineEdit>(window, "miladiField");
+    typed->setFocus();
+    typed->setText(QStringLiteral("2024/03/22"));
     find<QPushButton>(window, "convertButton")->click();
     save(window, out, "cross.png");
 }

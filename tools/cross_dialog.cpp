@@ -65,7 +65,7 @@ CCusDlg::CCusDlg(Reporter& messages, QWidget* parent) : QDialog(parent), message
     layout->setSpacing(10);
     layout->addWidget(buildRows());
     layout->addLayout(buttonRow);
-    ReadRadioButtonsRightToLeft(*this);
+    ReadChoicesRightToLeft(*this);
 
     choices_->button(static_cast<int>(CrossMode::Shamsi))->setChecked(true);
     highlightChosenField();

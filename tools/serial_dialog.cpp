@@ -111,7 +111,7 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
 
     balloon_ = new app::BalloonTip(this);
     balloon_->hide();
-    ReadRadioButtonsRightToLeft(*this);
+    ReadChoicesRightToLeft(*this);
 
     // The window opens on the first tool; the focus stays where the window puts it.
     tools_->button(static_cast<int>(SerialTool::DayToDate))->setChecked(true);
@@ -155,9 +155,9 @@ QWidget* CSerialDlg::buildTools() {
     grid->setVerticalSpacing(10);
     const auto button = [this](SerialTool tool) { return tools_->button(static_cast<int>(tool)); };
     grid->addWidget(button(SerialTool::DayToDate), 0, 0, Qt::AlignLeading);
-    grid->addWidget(dayNumber, 0, 1, Qt::AlignLeading);
+    grid->addLayout(AtLineStart(dayNumber), 0, 1);
     grid->addWidget(button(SerialTool::DateToDay), 1, 0, Qt::AlignLeading);
-    grid->addWidget(dateText, 1, 1, Qt::AlignLeading);
+    grid->addLayout(AtLineStart(dateText), 1, 1);
 
     auto* iso = new QHBoxLayout;
     iso->setSpacing(14);

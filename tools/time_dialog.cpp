@@ -73,6 +73,7 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
 
     balloon_ = new app::BalloonTip(this);
     balloon_->hide();
+    ReadChoicesRightToLeft(*this);
 
     fillWorldList();
     worldList_->setCurrentIndex(0);
@@ -92,7 +93,7 @@ QWidget* CSecondDlg::buildWorldClock() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     grid->addWidget(MakeLabel(block, "gmtCaption", texts::kGmtCaption), 0, 0);
-    grid->addWidget(gmt_, 0, 1, Qt::AlignLeading);
+    grid->addLayout(AtLineStart(gmt_), 0, 1);
     grid->addWidget(MakeLabel(block, "worldCaption", texts::kWorldCaption), 1, 0);
     grid->addWidget(worldList_, 1, 1);
     grid->addWidget(automatic_, 1, 2);

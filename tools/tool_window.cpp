@@ -1,6 +1,8 @@
 // The tool windows' common dressing.
 #include "tools/tool_window.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,10 +74,18 @@ void SetFieldBackground(QLineEdit& field, const QColor& colour) {
     field.setPalette(palette);
 }
 
-void ReadRadioButtonsRightToLeft(QDialog& window) {
+QHBoxLayout* AtLineStart(QWidget* control) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(control);
+    line->addStretch();
+    return line;
+}
+
+void ReadChoicesRightToLeft(QDialog& window) {
     auto* style = new FollowControlDirection;
     style->setParent(&window);
     for (QRadioButton* button : window.findChildren<QRadioButton*>()) button->setStyle(style);
+    for (QComboBox* list : window.findChildren<QComboBox*>()) list->setStyle(style);
 }
 
 }  // namespace tarvex::tools

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QFont;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -31,9 +32,14 @@ QLineEdit* MakeDateField(QWidget* parent, const char* name, bool readOnly);
 
 void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
-// The desktop style lays out a radio button's words left to right whatever the window's
-// direction, so "Nامين ..." would show its N at the far end. Every radio button of the window
-// gets a style that follows the button's own direction; call it once the window is built.
-void ReadRadioButtonsRightToLeft(QDialog& window);
+// A line holding one control at its start, the reading side. Alignment flags would follow the
+// control's own direction, and the date fields run left to right.
+QHBoxLayout* AtLineStart(QWidget* control);
+
+// The desktop style lays out the words of a radio button or of a closed drop-down list left to
+// right whatever the window's direction, so "Nامين ..." would show its N at the far end and
+// "1403/01/01 شمسی" its word first. These controls get a style that follows their own direction;
+// call it once the window is built.
+void ReadChoicesRightToLeft(QDialog& window);
 
 }  // namespace tarvex::tools
