@@ -37,7 +37,7 @@ struct FieldSpec {
 };
 
 // In SerialField order.
-constexpr std::array<FieldSpec, 8> kFields = {{
+constexpr std::array<FieldSpec, CSerialDlg::kFieldCount> kFields = {{
     {"dayNumberField", SerialTool::DayToDate},
     {"dateTextField", SerialTool::DateToDay},
     {"isoYearField", SerialTool::MiladiToIso},
@@ -115,9 +115,7 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
 
     // The window opens on the first tool; the focus stays where the window puts it.
     tools_->button(static_cast<int>(SerialTool::DayToDate))->setChecked(true);
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i]->setEnabled(kFields[i].tool == SerialTool::DayToDate);
-    }
+    enableFieldsOf(SerialTool::DayToDate);
 }
 
 QWidget* CSerialDlg::buildTools() {
@@ -189,10 +187,14 @@ QLineEdit* CSerialDlg::field(SerialField which) const {
     return fields_[static_cast<std::size_t>(which)];
 }
 
-void CSerialDlg::choose(SerialTool tool) {
+void CSerialDlg::enableFieldsOf(SerialTool tool) {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         fields_[i]->setEnabled(kFields[i].tool == tool);
     }
+}
+
+void CSerialDlg::choose(SerialTool tool) {
+    enableFieldsOf(tool);
     // Only the two tools with one field hand it the focus.
     if (tool == SerialTool::DayToDate)
         field(SerialField::DayNumber)->setFocus();

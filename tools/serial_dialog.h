@@ -23,10 +23,12 @@ class CSerialDlg final : public QDialog {
   public:
     explicit CSerialDlg(Reporter& messages, QWidget* parent = nullptr);
 
-  private:
+    // The typed fields, one for each SerialField.
     static constexpr std::size_t kFieldCount = 8;
 
+  private:
     QWidget* buildTools();
+    void enableFieldsOf(SerialTool tool);
     void choose(SerialTool tool);
     void convert();
     QLineEdit* field(SerialField which) const;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <algorithm>
 
 #include "app/balloon_tip.h"
 #include "app/program_icon.h"
@@ -28,8 +29,7 @@ namespace common = command_texts;
 
 constexpr int kTickMs = 1000;
 constexpr const char* kTimeFormat = "HH:mm:ss";
-// The world list is as wide as its longest line and a little more.
-constexpr const char* kWidestWorldLine = " آمريکاي مرکزي 23:59:59";
+// Both lists are as wide as the longest world clock line, with room for the arrow.
 constexpr int kListPadding = 48;
 
 QStringList toQt(const std::vector<std::string>& lines) {
@@ -42,8 +42,11 @@ QStringList toQt(const std::vector<std::string>& lines) {
 QComboBox* makeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setMinimumWidth(
-        list->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestWorldLine)) + kListPadding);
+    int widest = 0;
+    for (const std::string& line : WorldClockLines(23, 59, 59, false)) {
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(qt(line)));
+    }
+    list->setMinimumWidth(widest + kListPadding);
     return list;
 }
 
