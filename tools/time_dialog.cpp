@@ -31,6 +31,9 @@ constexpr int kTickMs = 1000;
 constexpr const char* kTimeFormat = "HH:mm:ss";
 // Both lists are as wide as the longest world clock line, with room for the arrow.
 constexpr int kListPadding = 48;
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+constexpr int kLastSecond = 59;
 
 QStringList toQt(const std::vector<std::string>& lines) {
     QStringList list;
@@ -43,7 +46,8 @@ QComboBox* makeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     int widest = 0;
-    for (const std::string& line : WorldClockLines(23, 59, 59, false)) {
+    // A minute to midnight has the widest hours of the day on most lines.
+    for (const std::string& line : WorldClockLines(kLastHour, kLastMinute, kLastSecond, false)) {
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(qt(line)));
     }
     list->setMinimumWidth(widest + kListPadding);
