@@ -1,14 +1,19 @@
 // Fakes for the main window's services: a reporter that records, a tray that records, an
-// ending that records the exit status.
+// ending that records the exit status, a settings store that records its writes and a colour
+// chooser that answers from a script.
 #pragma once
 
 #include <QString>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/colour_chooser.h"
 #include "app/tray.h"
 #include "calendar/reporter.h"
+#include "platform/memory_settings_store.h"
 #include "platform/process_end.h"
 
 namespace tarvex::testing {
@@ -48,6 +53,48 @@ class FakeTray final : public app::Tray {
 
   private:
     bool available_;
+};
+
+// Keeps its values in memory and records every write, key and text, in order.
+class RecordingSettingsStore final : public SettingsStore {
+  public:
+    int readInt(std::string_view key, int fallback) const override {
+        return values_.readInt(key, fallback);
+    }
+    std::string readText(std::string_view key, std::string_view fallback) const override {
+        return values_.readText(key, fallback);
+    }
+    void writeInt(std::string_view key, int value) override {
+        values_.writeInt(key, value);
+        writes.emplace_back(key, std::to_string(value));
+    }
+    void writeText(std::string_view key, std::string_view text) override {
+        values_.writeText(key, text);
+        writes.emplace_back(key, text);
+    }
+    // Values stored before the test, which are not counted as writes.
+    void preset(std::string_view key, std::string_view text) { values_.writeText(key, text); }
+
+    std::vector<std::pair<std::string, std::string>> writes;
+
+  private:
+    MemorySettingsStore values_;
+};
+
+// Answers each call with the next scripted colour (nothing stands for Cancel) and records where
+// it was asked to start.
+class ScriptedColourChooser final : public app::ColourChooser {
+  public:
+    std::optional<app::Rgb> choose(app::Rgb start) override {
+        starts.push_back(start);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<app::Rgb> next = answers.front();
+        answers.pop_front();
+        return next;
+    }
+    std::deque<std::optional<app::Rgb>> answers;
+    std::vector<app::Rgb> starts;
 };
 
 }  // namespace tarvex::testing

@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,8 @@ namespace {
 using testing::FakeTray;
 using testing::RecordingEnd;
 using testing::RecordingReporter;
+using testing::RecordingSettingsStore;
+using testing::ScriptedColourChooser;
 namespace keys = settings_keys;
 
 QString qt(std::string_view text) {
@@ -41,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
     void open(bool trayAvailable = true) {
         tray_ = std::make_unique<FakeTray>(trayAvailable);
         window_ = std::make_unique<CTarvexDlg>(
-            MainWindowServices{settings_, clock_, messages_, ending_, *tray_});
+            MainWindowServices{settings_, clock_, messages_, ending_, *tray_, colours_});
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -79,7 +83,8 @@ class MainWindowTest : public ::testing::Test {
         return condition();
     }
 
-    MemorySettingsStore settings_;
+    RecordingSettingsStore settings_;
+    ScriptedColourChooser colours_;
     FixedClock clock_{{2024, 3, 20, 9, 0, 0, 0}};
     RecordingReporter messages_;
     RecordingEnd ending_;
@@ -326,6 +331,14 @@ TEST_F(MainWindowTest, GlassModeAndBackgroundComeFromTheSettingsAtStart) {
 
 TEST_F(MainWindowTest, EveryMenuItemIsThereAndReportsItsCommand) {
     open();
+    // The windows the items open are closed as soon as they show.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start();
     QSignalSpy chosen(window_.get(), &CTarvexDlg::toolChosen);
     for (const MenuItem& item : kMenuItems) {
         auto* action = find<QAction>(item.objectName);
@@ -337,6 +350,79 @@ TEST_F(MainWindowTest, EveryMenuItemIsThereAndReportsItsCommand) {
     }
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(messages_.messages.empty());
+}
+
+// Runs drive on the first modal window that opens while action runs, then lets action return.
+void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        drive(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    action->trigger();
+    EXPECT_TRUE(driven) << action->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelAndDaylightInThatOrder) {
+    settings_.preset(keys::kColor, "255");
+    open();
+    WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("CColorDlgclr"));
+        auto* green = dialog.findChild<QLineEdit*>(QStringLiteral("greenField"));
+        green->selectAll();
+        QTest::keyClicks(green, QStringLiteral("1"));
+        auto* glass = dialog.findChild<QCheckBox*>(QStringLiteral("glassBox"));
+        QTest::mouseClick(glass, Qt::LeftButton, {}, QPoint(8, glass->height() / 2));
+        auto* level = dialog.findChild<QLineEdit*>(QStringLiteral("levelField"));
+        level->selectAll();
+        QTest::keyClicks(level, QStringLiteral("128"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+    });
+    using Writes = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(settings_.writes,
+              (Writes{{"COLOR", "511"}, {"BTRANS", "1"}, {"255", "128"}, {"DAYLIGHT", "0"}}));
+    EXPECT_TRUE(messages_.messages.empty());
+    // The main window keeps its colour until its next start.
+    EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, SettingsWithALevelTooLowThenCancelStoresNothing) {
+    open();
+    WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
+        auto* glass = dialog.findChild<QCheckBox*>(QStringLiteral("glassBox"));
+        QTest::mouseClick(glass, Qt::LeftButton, {}, QPoint(8, glass->height() / 2));
+        auto* level = dialog.findChild<QLineEdit*>(QStringLiteral("levelField"));
+        level->selectAll();
+        QTest::keyClicks(level, QStringLiteral("20"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{"Enter an integer between 30 and 255."});
+    EXPECT_TRUE(settings_.writes.empty());
+}
+
+TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutBoxInTheStoredLanguage) {
+    settings_.preset(keys::kLanguage, "1");
+    open();
+    WithModal(find<QAction>("menuAbout"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("CAboutDlg1"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" About Tarvex for 4000 years"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(window_->isVisible());
 }
 
 }  // namespace

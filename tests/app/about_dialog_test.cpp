@@ -1,0 +1,79 @@
+// The About box: title and program line in the stored language, the clock on its pictures
+// showing the time it is given, and opening and closing with the animation made instant.
+#include "app/about_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <optional>
+
+#include "app/decorations/analog_clock.h"
+#include "app/decorations/pictures.h"
+#include "app/decorations/window_animation.h"
+#include "platform/memory_settings_store.h"
+
+namespace tarvex::app {
+namespace {
+
+constexpr LocalDateTime kMoment{2024, 3, 20, 10, 30, 15, 0};
+
+TEST(AboutBox, TitleAndProgramLineFollowTheLanguage) {
+    struct Case {
+        std::optional<int> language;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Tarvex", "Tarvex   نسخه 2"},
+        {0, "Tarvex", "Tarvex   نسخه 2"},
+        {1, " About Tarvex for 4000 years", "Tarvex for 4000 years"},
+        {2, " About Tarvex for 4000 years", "Tarvex for 4000 years"},  // anything but 0
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore settings;
+        if (c.language)
+            settings.writeInt(settings_keys::kLanguage, *c.language);
+        FixedClock clock(kMoment);
+        CAboutDlg1 about(settings, clock);
+        EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
+        auto* line = about.findChild<QLabel*>(QStringLiteral("programLine"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+}
+
+TEST(AboutBox, TheClockRunsOnItsPicturesAtTheGivenTime) {
+    MemorySettingsStore settings;
+    FixedClock clock(kMoment);
+    CAboutDlg1 about(settings, clock);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* analog = about.findChild<deco::AnalogClock*>(QStringLiteral("aboutClock"));
+    ASSERT_NE(analog, nullptr);
+    EXPECT_TRUE(analog->isRunning());
+    EXPECT_EQ(analog->size(), deco::bitmapSize(deco::kClockFaceBitmap));
+    EXPECT_EQ(analog->shownTime(), QDateTime(QDate(2024, 3, 20), QTime(10, 30, 15)));
+
+    // A second later by the clock, the hands follow within about a second.
+    clock.set({2024, 3, 20, 10, 30, 16, 0});
+    const QDateTime later(QDate(2024, 3, 20), QTime(10, 30, 16));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return analog->shownTime() == later; }, 2500));
+}
+
+TEST(AboutBox, EscapeClosesItAndStopsTheClock) {
+    ASSERT_TRUE(deco::WindowAnimation::isInstant());
+    MemorySettingsStore settings;
+    FixedClock clock(kMoment);
+    CAboutDlg1 about(settings, clock);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Rejected);
+    EXPECT_FALSE(about.findChild<deco::AnalogClock*>()->isRunning());
+}
+
+}  // namespace
+}  // namespace tarvex::app

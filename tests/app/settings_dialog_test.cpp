@@ -1,0 +1,321 @@
+// The settings window driven as a user drives it: what it shows from the stored settings, typing
+// in the colour fields, the colour chooser, the default colour, glass mode and its level, the
+// desktop's messages for bad fields, and what OK and Cancel hand back.
+#include "app/settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <memory>
+
+#include "commands/command_texts.h"
+#include "fakes.h"
+
+namespace tarvex::app {
+namespace {
+
+using testing::RecordingReporter;
+using testing::RecordingSettingsStore;
+using testing::ScriptedColourChooser;
+namespace keys = settings_keys;
+
+const std::string kRangeMessage = "Enter an integer between 30 and 255.";
+
+class SettingsWindowTest : public ::testing::Test {
+  protected:
+    void open() {
+        window_ = std::make_unique<CColorDlgclr>(settings_, chooser_, messages_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* widget = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    QStringList colourFields() const {
+        return {field("redField")->text(), field("greenField")->text(), field("blueField")->text()};
+    }
+    QColor preview() const { return field("previewBox")->palette().color(QPalette::Base); }
+    // Replaces the field's text key by key, as a user selecting it and typing over it.
+    void retype(const char* name, const QString& text) const {
+        QLineEdit* target = field(name);
+        target->setFocus();
+        target->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, text);
+    }
+    void press(const char* button) const {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    }
+    // A click on the box's square, which stands on the right in a right-to-left window.
+    void clickBox(const char* box) const {
+        QCheckBox* target = find<QCheckBox>(box);
+        QStyleOptionButton option;
+        option.initFrom(target);
+        const QRect square =
+            target->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, square.center());
+    }
+
+    RecordingSettingsStore settings_;
+    ScriptedColourChooser chooser_;
+    RecordingReporter messages_;
+    std::unique_ptr<CColorDlgclr> window_;
+};
+
+TEST_F(SettingsWindowTest, FirstRunShowsTheDefaultColourGlassOffAtThirtyAndDaylightOff) {
+    open();
+    EXPECT_EQ(colourFields(), (QStringList{"242", "246", "251"}));
+    EXPECT_EQ(preview(), QColor(242, 246, 251));
+    EXPECT_FALSE(find<QCheckBox>("glassBox")->isChecked());
+    EXPECT_EQ(field("levelField")->text(), QStringLiteral("30"));
+    EXPECT_FALSE(field("levelField")->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("daylightBox")->isChecked());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("تنظيمات"));
+}
+
+TEST_F(SettingsWindowTest, OpensOnTheStoredSettings) {
+    struct Case {
+        const char* colour;
+        const char* glass;
+        const char* level;
+        const char* daylight;
+        QStringList fields;
+        bool glassOn;
+        const char* levelShown;
+    };
+    const Case cases[] = {
+        {"255", nullptr, nullptr, nullptr, {"255", "0", "0"}, false, "30"},
+        {"16512754", "0", "200", "0", {"242", "246", "251"}, false, "30"},
+        {" 65280 green", "1", "200", "1", {"0", "255", "0"}, true, "200"},
+        {"not a number", "1", nullptr, "1", {"0", "0", "0"}, true, "0"},
+        {"-5", "7", "40", nullptr, {"0", "0", "0"}, true, "40"},
+        {"4294967296", nullptr, nullptr, nullptr, {"255", "255", "255"}, false, "30"},
+    };
+    for (const Case& c : cases) {
+        settings_ = RecordingSettingsStore();
+        settings_.preset(keys::kColor, c.colour);
+        if (c.glass)
+            settings_.preset(keys::kGlass, c.glass);
+        if (c.level)
+            settings_.preset(keys::kOpacity, c.level);
+        if (c.daylight)
+            settings_.preset(keys::kDaylight, c.daylight);
+        open();
+        EXPECT_EQ(colourFields(), c.fields) << c.colour;
+        EXPECT_EQ(preview(), QColor(c.fields[0].toInt(), c.fields[1].toInt(), c.fields[2].toInt()))
+            << c.colour;
+        EXPECT_EQ(find<QCheckBox>("glassBox")->isChecked(), c.glassOn) << c.colour;
+        EXPECT_EQ(field("levelField")->isEnabled(), c.glassOn) << c.colour;
+        EXPECT_EQ(field("levelField")->text(), QString::fromLatin1(c.levelShown)) << c.colour;
+        EXPECT_EQ(find<QCheckBox>("daylightBox")->isChecked(), c.daylight && *c.daylight == '1')
+            << c.colour;
+    }
+}
+
+TEST_F(SettingsWindowTest, TypedComponentsCountByTheirLowByteInPreviewAndValue) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        QColor shown;
+    };
+    const Case cases[] = {
+        {"redField", "256", QColor(0, 246, 251)},
+        {"greenField", "300", QColor(242, 44, 251)},
+        {"blueField", "0", QColor(242, 246, 0)},
+    };
+    for (const Case& c : cases) {
+        open();
+        retype(c.field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(preview(), c.shown) << c.field << " " << c.typed;
+        press("okButton");
+        EXPECT_EQ(window_->result(), QDialog::Accepted) << c.typed;
+        const auto colour = static_cast<std::uint32_t>(c.shown.red() + 256 * c.shown.green() +
+                                                       65536 * c.shown.blue());
+        EXPECT_EQ(window_->values().colour, colour) << c.typed;
+    }
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(SettingsWindowTest, ABadColourFieldSaysEnterAPositiveIntegerAtOnceAndKeepsTheFocus) {
+    // One key that leaves the field without a whole number: cleared, a sign, a letter.
+    const char* const bad[] = {"", "-", "x", "."};
+    open();
+    for (const char* typed : bad) {
+        messages_.messages.clear();
+        retype("greenField", QString::fromLatin1(typed));
+        EXPECT_EQ(messages_.messages,
+                  std::vector<std::string>{std::string(command_texts::kEnterPositiveInteger)})
+            << typed;
+        EXPECT_EQ(window_->focusWidget(), field("greenField")) << typed;
+        // The refused text is selected, so the next key types over it.
+        EXPECT_EQ(field("greenField")->selectedText(), QString::fromLatin1(typed)) << typed;
+        EXPECT_EQ(preview(), QColor(242, 246, 251)) << typed;
+        press("okButton");
+        EXPECT_TRUE(window_->isVisible()) << typed;
+    }
+    EXPECT_TRUE(settings_.writes.empty());
+}
+
+TEST_F(SettingsWindowTest, APastedColourMustBeAWholeNumberOfThirtyTwoBits) {
+    const char* const bad[] = {"1.5", "12x", "-1", "4294967296"};
+    for (const char* pasted : bad) {
+        open();
+        messages_.messages.clear();
+        field("blueField")->selectAll();
+        field("blueField")->insert(QString::fromLatin1(pasted));
+        EXPECT_EQ(messages_.messages,
+                  std::vector<std::string>{std::string(command_texts::kEnterPositiveInteger)})
+            << pasted;
+        EXPECT_EQ(preview(), QColor(242, 246, 251)) << pasted;
+        press("okButton");
+        EXPECT_TRUE(window_->isVisible()) << pasted;
+    }
+}
+
+TEST_F(SettingsWindowTest, TheLevelTakesThirtyToTwoHundredFiftyFive) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {"20", kRangeMessage},
+        {"29", kRangeMessage},
+        {"256", kRangeMessage},
+        {"-40", kRangeMessage},
+        {"abc", std::string(command_texts::kEnterInteger)},
+        {"", std::string(command_texts::kEnterInteger)},
+        {"99999999999", std::string(command_texts::kEnterInteger)},
+        {"30", std::nullopt},
+        {"255", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        messages_.messages.clear();
+        open();
+        clickBox("glassBox");
+        ASSERT_TRUE(field("levelField")->isEnabled());
+        retype("levelField", QString::fromLatin1(c.typed));
+        press("okButton");
+        if (c.message) {
+            EXPECT_EQ(messages_.messages, std::vector<std::string>{*c.message}) << c.typed;
+            EXPECT_TRUE(window_->isVisible()) << c.typed;
+            EXPECT_EQ(window_->focusWidget(), field("levelField")) << c.typed;
+        } else {
+            EXPECT_TRUE(messages_.messages.empty()) << c.typed;
+            EXPECT_EQ(window_->result(), QDialog::Accepted) << c.typed;
+            EXPECT_EQ(window_->values().level, QString::fromLatin1(c.typed).toInt());
+        }
+    }
+}
+
+TEST_F(SettingsWindowTest, AStoredLevelOutOfRangeIsCheckedBeforeEveryAction) {
+    // Glass mode stored without a level shows 0, which no action lets pass.
+    settings_.preset(keys::kGlass, "1");
+    open();
+    press("defaultColourButton");
+    press("showColourButton");
+    press("okButton");
+    EXPECT_EQ(messages_.messages, (std::vector<std::string>(3, kRangeMessage)));
+    EXPECT_TRUE(window_->isVisible());
+    retype("levelField", QStringLiteral("128"));
+    press("okButton");
+    EXPECT_EQ(window_->result(), QDialog::Accepted);
+    EXPECT_EQ(window_->values(), (SettingsValues{16512754, true, 128, false}));
+}
+
+TEST_F(SettingsWindowTest, TheGlassBoxEnablesTheLevelAndOffKeepsTheLevelShown) {
+    open();
+    clickBox("glassBox");
+    EXPECT_TRUE(field("levelField")->isEnabled());
+    retype("levelField", QStringLiteral("77"));
+    clickBox("glassBox");
+    EXPECT_FALSE(field("levelField")->isEnabled());
+    EXPECT_EQ(field("levelField")->text(), QStringLiteral("77"));
+    clickBox("daylightBox");
+    press("okButton");
+    EXPECT_EQ(window_->values(), (SettingsValues{16512754, false, 77, true}));
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(SettingsWindowTest, TheChooserStartsAtBlackAndItsColourFillsTheFields) {
+    chooser_.answers = {app::Rgb{10, 20, 30}, std::nullopt};
+    open();
+    press("chooseColourButton");
+    EXPECT_EQ(colourFields(), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(preview(), QColor(10, 20, 30));
+    press("chooseColourButton");  // cancelled: nothing changes
+    EXPECT_EQ(colourFields(), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(preview(), QColor(10, 20, 30));
+    EXPECT_EQ(chooser_.starts, (std::vector<Rgb>(2, Rgb{0, 0, 0})));
+    press("okButton");
+    EXPECT_EQ(window_->values().colour, 10u + 256u * 20u + 65536u * 30u);
+}
+
+TEST_F(SettingsWindowTest, ShowColourCatchesUpAfterARefusalAndDefaultColourPutsTheDefaultBack) {
+    settings_.preset(keys::kColor, "255");
+    open();
+    clickBox("glassBox");
+    retype("levelField", QStringLiteral("20"));
+    // The level is read with the colour and refuses it, so the preview stays behind.
+    retype("blueField", QStringLiteral("9"));
+    EXPECT_EQ(messages_.messages, std::vector<std::string>{kRangeMessage});
+    EXPECT_EQ(preview(), QColor(255, 0, 0));
+    retype("levelField", QStringLiteral("40"));
+    press("showColourButton");
+    EXPECT_EQ(preview(), QColor(255, 0, 9));
+    press("defaultColourButton");
+    EXPECT_EQ(colourFields(), (QStringList{"242", "246", "251"}));
+    EXPECT_EQ(preview(), QColor(242, 246, 251));
+    EXPECT_EQ(messages_.messages.size(), 1u);
+}
+
+TEST_F(SettingsWindowTest, DefaultColourThenCancelOrEscapeStoresNothing) {
+    for (const bool escape : {false, true}) {
+        settings_.preset(keys::kColor, "255");
+        open();
+        press("defaultColourButton");
+        if (escape)
+            QTest::keyClick(window_.get(), Qt::Key_Escape);
+        else
+            press("cancelButton");
+        EXPECT_EQ(window_->result(), QDialog::Rejected);
+        EXPECT_FALSE(window_->isVisible());
+        EXPECT_TRUE(settings_.writes.empty());
+        EXPECT_EQ(settings_.readText(keys::kColor, ""), "255");
+    }
+}
+
+TEST_F(SettingsWindowTest, ThePreviewHandsTheFocusOnToOkOrToAFieldThatFails) {
+    open();
+    field("previewBox")->setFocus();
+    EXPECT_EQ(window_->focusWidget(), find<QPushButton>("okButton"));
+    retype("redField", QStringLiteral("x"));
+    messages_.messages.clear();
+    field("previewBox")->setFocus();
+    EXPECT_EQ(window_->focusWidget(), field("redField"));
+    EXPECT_EQ(messages_.messages,
+              std::vector<std::string>{std::string(command_texts::kEnterPositiveInteger)});
+}
+
+TEST(StoreSettings, WritesColourGlassLevelAndDaylightInThatOrder) {
+    RecordingSettingsStore store;
+    StoreSettings(store, {16512754, true, 200, false});
+    using Writes = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(store.writes,
+              (Writes{{"COLOR", "16512754"}, {"BTRANS", "1"}, {"255", "200"}, {"DAYLIGHT", "0"}}));
+}
+
+}  // namespace
+}  // namespace tarvex::app
