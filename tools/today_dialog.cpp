@@ -25,12 +25,10 @@ constexpr int kTickMs = 1000;
 constexpr int kTextHeight = 20;
 const QColor kBlue(0, 0, 255);
 
-QLabel* blueLabel(QWidget* parent, const char* name, std::string_view text = {}) {
+// A text of the window in its font; the frame around it gives the blue.
+QLabel* textLabel(QWidget* parent, const char* name, std::string_view text = {}) {
     QLabel* label = MakeLabel(parent, name, text);
     label->setFont(FontOfHeight(kTextHeight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kBlue);
-    label->setPalette(palette);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -56,14 +54,18 @@ void CEmrrozDlg::build() {
     auto* frame = new QGroupBox(qt(texts::kTodayFrame), this);
     frame->setObjectName(QStringLiteral("todayFrame"));
     frame->setFont(FontOfHeight(kTextHeight));
+    // Every text of the window is blue: the frame's word and, through it, every label inside.
+    QPalette blue = frame->palette();
+    blue.setColor(QPalette::WindowText, kBlue);
+    frame->setPalette(blue);
 
-    shamsiLine_ = blueLabel(frame, "shamsiLine");
-    qamariLine_ = blueLabel(frame, "qamariLine");
-    miladiLine_ = blueLabel(frame, "miladiLine");
-    daysPassed_ = blueLabel(frame, "daysPassed");
-    daysLeft_ = blueLabel(frame, "daysLeft");
-    weekday_ = blueLabel(frame, "weekday");
-    animalName_ = blueLabel(frame, "animalName");
+    shamsiLine_ = textLabel(frame, "shamsiLine");
+    qamariLine_ = textLabel(frame, "qamariLine");
+    miladiLine_ = textLabel(frame, "miladiLine");
+    daysPassed_ = textLabel(frame, "daysPassed");
+    daysLeft_ = textLabel(frame, "daysLeft");
+    weekday_ = textLabel(frame, "weekday");
+    animalName_ = textLabel(frame, "animalName");
     // The counts are numbers up to three digits: a fixed column keeps their captions aligned.
     const int countWidth = daysPassed_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
     daysPassed_->setMinimumWidth(countWidth);
@@ -78,13 +80,13 @@ void CEmrrozDlg::build() {
     grid->addWidget(qamariLine_, 1, 0, 1, 2);
     grid->addWidget(miladiLine_, 2, 0, 1, 2);
     grid->addWidget(daysPassed_, 3, 0);
-    grid->addWidget(blueLabel(frame, "daysPassedCaption", texts::kDaysPassedCaption), 3, 1);
+    grid->addWidget(textLabel(frame, "daysPassedCaption", texts::kDaysPassedCaption), 3, 1);
     grid->addWidget(daysLeft_, 4, 0);
-    grid->addWidget(blueLabel(frame, "daysLeftCaption", texts::kDaysLeftCaption), 4, 1);
+    grid->addWidget(textLabel(frame, "daysLeftCaption", texts::kDaysLeftCaption), 4, 1);
     grid->addWidget(weekday_, 5, 0, 1, 2);
     auto* animal = new QHBoxLayout;
     animal->setSpacing(8);
-    animal->addWidget(blueLabel(frame, "yearCaption", command_texts::kYearWord));
+    animal->addWidget(textLabel(frame, "yearCaption", command_texts::kYearWord));
     animal->addWidget(animalName_);
     animal->addStretch();
     grid->addLayout(animal, 6, 0, 1, 2);
