@@ -43,8 +43,13 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The push button's style lays its text out left to right whatever the window's direction, which
+// would put the trailing dots of "انتخاب رنگ..." before the words; a closing right-to-left mark
+// keeps them at the end.
+constexpr QChar kRightToLeftMark(0x200F);
+
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
-    auto* button = new QPushButton(qt(text), parent);
+    auto* button = new QPushButton(qt(text) + kRightToLeftMark, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -111,6 +116,7 @@ void CColorDlgclr::build() {
     auto* choose = makeButton(group, "chooseColourButton", texts::kChooseColour);
     auto* show = makeButton(group, "showColourButton", texts::kShowColour);
     auto* colourButtons = new QHBoxLayout;
+    colourButtons->setSpacing(kSpacing / 2);
     colourButtons->addWidget(choose);
     colourButtons->addWidget(show);
     colourButtons->addStretch();

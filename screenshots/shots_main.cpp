@@ -45,7 +45,8 @@ void render(const QDir& out, const char* file, int language, const QString& type
     ModalMessageBox messages(QStringLiteral("tarvex"));
     NoEnd ending;
     app::SystemTray tray;
-    app::CTarvexDlg window({settings, clock, messages, ending, tray});
+    app::QtColourChooser colours;
+    app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
     window.show();
     QApplication::processEvents();
     if (!typed.isEmpty()) {

@@ -1,0 +1,59 @@
+// Pictures of the settings window and of the About box in both languages, the clock stopped at
+// a fixed moment.
+#include <QApplication>
+#include <QDialog>
+
+#include "app/about_dialog.h"
+#include "app/colour_chooser.h"
+#include "app/decorations/window_animation.h"
+#include "app/settings_dialog.h"
+#include "app/settings_model.h"
+#include "platform/clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box.h"
+#include "screenshots/shot.h"
+
+namespace {
+
+using namespace tarvex;
+
+// 10:08:36 on 20 March 2024: hands apart, the date window free.
+constexpr LocalDateTime kPictureMoment{2024, 3, 20, 10, 8, 36, 0};
+constexpr int kPictureLevel = 200;
+// A warm sand colour, so the preview stands out from the window.
+constexpr app::Rgb kPictureColour{255, 214, 153};
+
+void save(QDialog& window, const QDir& out, const char* file) {
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(out.filePath(QString::fromLatin1(file)));
+}
+
+void renderSettings(const QDir& out) {
+    MemorySettingsStore settings;
+    settings.writeText(settings_keys::kColor, std::to_string(app::ColourValue(kPictureColour)));
+    settings.writeInt(settings_keys::kGlass, 1);
+    settings.writeInt(settings_keys::kOpacity, kPictureLevel);
+    settings.writeInt(settings_keys::kDaylight, 1);
+    app::QtColourChooser colours;
+    ModalMessageBox messages(QStringLiteral("tarvex"));
+    app::CColorDlgclr window(settings, colours, messages);
+    save(window, out, "settings.png");
+}
+
+void renderAbout(const QDir& out, int language, const char* file) {
+    MemorySettingsStore settings;
+    settings.writeInt(settings_keys::kLanguage, language);
+    FixedClock clock(kPictureMoment);
+    app::CAboutDlg1 window(settings, clock);
+    save(window, out, file);
+}
+
+const tarvex::shots::Registration reg{"settings-about", [](const QDir& out) {
+                                          deco::WindowAnimation::setInstant(true);
+                                          renderSettings(out);
+                                          renderAbout(out, 0, "about-persian.png");
+                                          renderAbout(out, 1, "about-english.png");
+                                      }};
+
+}  // namespace
