@@ -62,7 +62,7 @@ class SettingsModel {
     Refusal chooseColour();
     // The fields and the preview take the default colour; nothing is stored yet.
     Refusal defaultColour();
-    // The glass box was clicked to on: the level field is enabled while the box is on.
+    // The glass box was clicked on or off; the level field is enabled while the box is on.
     Refusal setGlass(bool on);
     // The preview took the focus, which moves on to OK.
     Refusal previewFocused();
