@@ -1,0 +1,220 @@
+// The all-dates window: the year and filter rows, the animal row, the 367-row table and the save
+// button, right to left on the light background.
+#include "lists/all_dates_dialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/decorations/clip_player.h"
+#include "app/decorations/clips.h"
+#include "app/decorations/colour_list.h"
+#include "commands/command_texts.h"
+#include "lists/list_dialog.h"
+#include "lists/list_texts.h"
+#include "lists/qt_save_file_chooser.h"
+#include "lists/year_days.h"
+#include "platform/fonts.h"
+#include "platform/grid_check.h"
+
+namespace tarvex::lists {
+
+namespace {
+
+namespace texts = list_texts;
+
+constexpr int kLeapLabelHeight = 30;
+constexpr int kAnimalHeight = 35;
+constexpr int kMargin = 12;
+constexpr int kSpacing = 8;
+constexpr int kTableHeight = 320;
+// A column holds "سه شنبه" or a date of ten characters with air around it.
+constexpr const char* kWidestCell = "0000/00/00";
+constexpr int kCellAir = 36;
+const QColor kHeaderBack(228, 234, 244);
+
+void playClip(deco::ClipPlayer& clip, int number) {
+    if (number == 0)
+        return;
+    clip.stop();
+    clip.closeClip();
+    if (clip.open(number))
+        clip.play();
+}
+
+void setCell(QTableWidget& table, int row, int column, const QString& text) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item->text() != text)
+        item->setText(text);
+}
+
+}  // namespace
+
+int FillAllDatesTable(QTableWidget& table, const AllDatesOutcome& outcome, int filledRows) {
+    const int rows = 1 + static_cast<int>(outcome.rows.size());
+    const AllDatesRow& headers = AllDatesHeaders();
+    for (int column = 0; column < kAllDatesTableColumns; ++column) {
+        const auto at = static_cast<std::size_t>(column);
+        setCell(table, 0, column, outcome.headers ? qt(headers[at]) : QString());
+        for (int row = 1; row < rows; ++row)
+            setCell(table, row, column, qt(outcome.rows[static_cast<std::size_t>(row - 1)][at]));
+        for (int row = rows; row < filledRows; ++row) setCell(table, row, column, QString());
+    }
+    return rows;
+}
+
+CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
+    : QDialog(parent), chooser_(chooser), messages_(messages) {
+    setObjectName(QStringLiteral("CDateKolDlg"));
+    DressListWindow(*this, texts::kAllDatesCaption);
+
+    yearField_ = MakeYearField(this, "yearField");
+    leapLabel_ = MakeLabel(this, "leapLabel", {}, kLeapLabelHeight);
+    leapLabel_->setMinimumWidth(leapLabel_->fontMetrics().horizontalAdvance(qt(texts::kLeapWord)));
+    animalButton_ = new QPushButton(this);
+    animalButton_->setObjectName(QStringLiteral("animalButton"));
+    animalButton_->setFont(FontOfHeight(kAnimalHeight));
+    animalButton_->setFlat(true);
+    animalButton_->setEnabled(false);
+    animalButton_->setAutoDefault(false);
+    clip_ = new deco::ClipPlayer(this);
+    clip_->setObjectName(QStringLiteral("animalClip"));
+    clip_->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);
+
+    filter_ = new QComboBox(this);
+    filter_->setObjectName(QStringLiteral("weekdayFilter"));
+    for (std::string_view item : AllDatesFilterItems()) filter_->addItem(qt(item));
+    filter_->setCurrentIndex(-1);
+    connect(filter_, &QComboBox::activated, this, [this](int index) {
+        const std::string chosen = filter_->itemText(index).toStdString();
+        build(std::string_view(chosen));
+    });
+
+    table_ = new QTableWidget(kAllDatesTableRows, kAllDatesTableColumns, this);
+    table_->setObjectName(QStringLiteral("dateTable"));
+    table_->setFont(WindowFont());
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int cellWidth =
+        table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
+    for (int column = 0; column < kAllDatesTableColumns; ++column)
+        table_->setColumnWidth(column, cellWidth);
+    // Every cell has its item from the start; a build only changes texts.
+    for (int row = 0; row < kAllDatesTableRows; ++row) {
+        for (int column = 0; column < kAllDatesTableColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row == 0) {
+                item->setBackground(kHeaderBack);
+                QFont bold = WindowFont();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table_->setItem(row, column, item);
+        }
+    }
+    table_->setMinimumSize(kAllDatesTableColumns * cellWidth + table_->frameWidth() * 2 +
+                               table_->verticalScrollBar()->sizeHint().width(),
+                           kTableHeight);
+
+    saveList_ = new deco::ColourList(this);
+    saveList_->setObjectName(QStringLiteral("saveList"));
+    saveList_->hide();
+    saveButton_ = new QPushButton(qt(texts::kSaveButton), this);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    saveButton_->setAutoDefault(false);
+    connect(saveButton_, &QPushButton::clicked, this, &CDateKolDlg::saveList);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->setSpacing(kSpacing);
+    yearRow->addWidget(MakeLabel(this, "yearLabel", texts::kShamsiYearLabel));
+    yearRow->addWidget(yearField_);
+    yearRow->addWidget(leapLabel_);
+    yearRow->addStretch();
+    yearRow->addWidget(MakeLabel(this, "filterLabel", texts::kFilterLabel));
+    yearRow->addWidget(filter_);
+
+    auto* animalRow = new QHBoxLayout;
+    animalRow->setSpacing(kSpacing);
+    animalRow->addWidget(MakeLabel(this, "animalYearLabel", command_texts::kYearWord));
+    animalRow->addWidget(animalButton_);
+    animalRow->addStretch();
+    animalRow->addWidget(clip_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(yearRow);
+    layout->addLayout(animalRow);
+    layout->addWidget(table_, 1);
+    layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+}
+
+void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
+    const AllDatesOutcome outcome = BuildAllDates(Utf16Of(yearField_->text()), weekdayFilter);
+    showTable(outcome);
+    playClip(*clip_, outcome.animalClip);
+    if (outcome.message) {
+        messages_.report(*outcome.message);
+        return;
+    }
+    if (outcome.leapYear)
+        SetFieldBackground(*yearField_, *outcome.leapYear ? kLeapField : kCommonField);
+    if (outcome.leapLabel)
+        leapLabel_->setText(qt(*outcome.leapLabel));
+    if (outcome.animalName)
+        animalButton_->setText(qt(*outcome.animalName));
+    if (outcome.saveLines) {
+        saveList_->setUpdatesEnabled(false);
+        saveList_->clearLines();
+        for (const std::string& line : *outcome.saveLines)
+            saveList_->addLine(kPaletteBlack, kPaletteWhite, qt(line));
+        saveList_->setUpdatesEnabled(true);
+    }
+}
+
+void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
+    // One repaint for the whole table, once every text is in.
+    table_->setUpdatesEnabled(false);
+    const QSignalBlocker quiet(table_->model());
+    filledRows_ = FillAllDatesTable(*table_, outcome, filledRows_);
+    table_->setUpdatesEnabled(true);
+    table_->viewport()->update();
+}
+
+void CDateKolDlg::saveList() {
+    SaveColourList(*saveList_, save_specs::kAllDates, chooser_, messages_);
+}
+
+void CDateKolDlg::done(int result) {
+    clip_->stop();
+    clip_->closeClip();
+    QDialog::done(result);
+}
+
+void CDateKolDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter builds the whole year, whatever the filter shows; Esc still closes the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        build(std::nullopt);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OpenAllDatesTable(QWidget* parent, Reporter& messages) {
+    // Qt's table is part of the program: the window opens whatever the check says.
+    EnsureGridRegistered();
+    QtSaveFileChooser chooser;
+    CDateKolDlg window(chooser, messages, parent);
+    chooser.setOwner(&window);
+    window.exec();
+}
+
+}  // namespace tarvex::lists

@@ -1,0 +1,146 @@
+// The leap-year list windows: blue years in columns on white, filled once at opening, and the
+// super tooltip over the list with its save link.
+#include "lists/leap_list_dialog.h"
+
+#include <QBoxLayout>
+
+#include "app/decorations/colour_list.h"
+#include "app/decorations/pictures.h"
+#include "app/decorations/super_tooltip.h"
+#include "lists/leap_lists.h"
+#include "lists/list_dialog.h"
+#include "lists/list_texts.h"
+#include "lists/qt_save_file_chooser.h"
+#include "lists/year_detail_dialog.h"
+#include "platform/fonts.h"
+
+namespace tarvex::lists {
+
+namespace {
+
+namespace texts = list_texts;
+
+constexpr int kPaletteBlue = 13;
+constexpr int kPaletteWhite = 1;
+constexpr int kListFontHeight = 16;
+// A column holds the widest line, "4001*", with air on both sides.
+constexpr const char* kWidestLine = "00000*";
+constexpr int kColumnAir = 16;
+constexpr int kListWidth = 520;
+constexpr int kListHeight = 320;
+constexpr int kMargin = 10;
+
+constexpr int kTipWidth = 400;
+constexpr int kMiladiTipWidth = 350;
+// The tooltip takes F1 while it shows; the window has nothing to do with the report.
+constexpr int kTipKeyId = 12345;
+constexpr int kTipTransparency = 30;
+const QColor kTipBegin(255, 254, 207);
+const QColor kTipMiddle(254, 248, 125);
+const QColor kTipEnd(225, 119, 24);
+const QColor kTipBorder(255, 0, 0);
+constexpr QSize kTipBorderSize(3, 3);
+constexpr int kShadowDarkness = 50;
+const deco::SuperTooltip::Shadow kTipShadow{QPoint(20, 20), kShadowDarkness, true, QSize(15, 15)};
+// The footer link's name, which the tooltip reports when the link is clicked.
+constexpr const char* kSaveLinkName = "F1";
+
+const LeapListKind kShamsi{"CLeapYearDlg", texts::kShamsiLeapCaption,    texts::kShamsiLeapTip,
+                           kTipWidth,      save_specs::kShamsiLeapYears, &ShamsiLeapLines};
+const LeapListKind kQamari{"CHijriLeapDlg", texts::kQamariLeapCaption,    texts::kQamariLeapTip,
+                           kTipWidth,       save_specs::kQamariLeapYears, &QamariLeapLines};
+const LeapListKind kMiladi{"CMiladiLeapyearDlg",         texts::kMiladiLeapCaption,
+                           texts::kMiladiLeapTip,        kMiladiTipWidth,
+                           save_specs::kMiladiLeapYears, &MiladiLeapLines};
+
+template <typename Dialog>
+void openModally(QWidget* parent, Reporter& messages) {
+    QtSaveFileChooser chooser;
+    Dialog window(chooser, messages, parent);
+    chooser.setOwner(&window);
+    window.exec();
+}
+
+}  // namespace
+
+LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser,
+                               Reporter& messages, QWidget* parent)
+    : QDialog(parent), saveSpec_(kind.saveSpec), chooser_(chooser), messages_(messages) {
+    setObjectName(QString::fromLatin1(kind.objectName));
+    DressListWindow(*this, kind.caption);
+
+    list_ = new deco::ColourList(this);
+    list_->setObjectName(QStringLiteral("leapList"));
+    list_->setFont(FontOfHeight(kListFontHeight));
+    list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(QLatin1String(kWidestLine)) +
+                          kColumnAir);
+    list_->setMinimumSize(kListWidth, kListHeight);
+    // The list lays its lines out once, after the last one is in.
+    list_->setUpdatesEnabled(false);
+    for (const std::string& line : kind.lines())
+        list_->addLine(kPaletteBlue, kPaletteWhite, qt(line));
+    list_->setUpdatesEnabled(true);
+    list_->scrollToTop();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(list_);
+
+    attachTooltip(kind);
+}
+
+void LeapListDialog::attachTooltip(const LeapListKind& kind) {
+    tip_ = new deco::SuperTooltip(list_);
+    tip_->setObjectName(QStringLiteral("leapTip"));
+    tip_->setHeader(qt(texts::kTipHeader));
+    tip_->setBody(qt(kind.tipBody));
+    tip_->setFooter(qt(texts::kSaveLink));
+    tip_->setSeparators(true, true);
+    tip_->setFooterPicture(deco::bitmap(deco::kSavePictureBitmap, devicePixelRatio()));
+    tip_->setTipWidth(kind.tipWidth);
+    tip_->setGradient(kTipBegin, kTipMiddle, kTipEnd);
+    tip_->setTextColour(Qt::black);
+    tip_->setShadow(kTipShadow);
+    tip_->setBorder(kTipBorder, kTipBorderSize);
+    tip_->setTransparency(kTipTransparency);
+    tip_->setKey(Qt::Key_F1, kTipKeyId);
+    connect(tip_, &deco::SuperTooltip::linkActivated, this, [this](const QString& name) {
+        if (name == QLatin1String(kSaveLinkName))
+            saveList();
+    });
+}
+
+void LeapListDialog::saveList() {
+    SaveColourList(*list_, saveSpec_, chooser_, messages_);
+}
+
+CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
+    : LeapListDialog(kShamsi, chooser, messages, parent) {
+    connect(list_, &deco::ColourList::lineDoubleClicked, this, &CLeapYearDlg::showYearDetail);
+}
+
+void CLeapYearDlg::showYearDetail(int line) {
+    CMOONDlg detail(YearDetailOf(list_->lineText(line).toStdString()), this);
+    detail.exec();
+}
+
+CHijriLeapDlg::CHijriLeapDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
+    : LeapListDialog(kQamari, chooser, messages, parent) {}
+
+CMiladiLeapyearDlg::CMiladiLeapyearDlg(SaveFileChooser& chooser, Reporter& messages,
+                                       QWidget* parent)
+    : LeapListDialog(kMiladi, chooser, messages, parent) {}
+
+void OpenShamsiLeapList(QWidget* parent, Reporter& messages) {
+    openModally<CLeapYearDlg>(parent, messages);
+}
+
+void OpenQamariLeapList(QWidget* parent, Reporter& messages) {
+    openModally<CHijriLeapDlg>(parent, messages);
+}
+
+void OpenMiladiLeapList(QWidget* parent, Reporter& messages) {
+    openModally<CMiladiLeapyearDlg>(parent, messages);
+}
+
+}  // namespace tarvex::lists

@@ -1,0 +1,79 @@
+// The three leap-year lists, CLeapYearDlg (Shamsi), CHijriLeapDlg (Qamari) and
+// CMiladiLeapyearDlg (Miladi): the years in columns, a tooltip whose link saves them, and in the
+// Shamsi list the year-detail window on a double click.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/reporter.h"
+#include "lists/list_export.h"
+
+namespace tarvex::deco {
+class ColourList;
+class SuperTooltip;
+}  // namespace tarvex::deco
+
+namespace tarvex::lists {
+
+// What tells the three lists apart.
+struct LeapListKind {
+    const char* objectName;
+    std::string_view caption;
+    std::string_view tipBody;
+    int tipWidth;
+    ListSaveSpec saveSpec;
+    std::vector<std::string> (*lines)();
+};
+
+class LeapListDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // Writes every line of the list to the file the chooser names, as byte text.
+    void saveList();
+
+  protected:
+    LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser, Reporter& messages,
+                   QWidget* parent);
+
+    deco::ColourList* list_ = nullptr;
+
+  private:
+    void attachTooltip(const LeapListKind& kind);
+
+    ListSaveSpec saveSpec_;
+    SaveFileChooser& chooser_;
+    Reporter& messages_;
+    deco::SuperTooltip* tip_ = nullptr;
+};
+
+class CLeapYearDlg final : public LeapListDialog {
+    Q_OBJECT
+  public:
+    CLeapYearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+
+  private:
+    void showYearDetail(int line);
+};
+
+class CHijriLeapDlg final : public LeapListDialog {
+    Q_OBJECT
+  public:
+    CHijriLeapDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+};
+
+class CMiladiLeapyearDlg final : public LeapListDialog {
+    Q_OBJECT
+  public:
+    CMiladiLeapyearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+};
+
+// Open each window modally over parent, as the tools menu does, saving through the desktop's
+// file dialog.
+void OpenShamsiLeapList(QWidget* parent, Reporter& messages);
+void OpenQamariLeapList(QWidget* parent, Reporter& messages);
+void OpenMiladiLeapList(QWidget* parent, Reporter& messages);
+
+}  // namespace tarvex::lists

@@ -1,0 +1,94 @@
+// The list windows' common dressing and their save.
+#include "lists/list_dialog.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "app/decorations/colour_list.h"
+#include "app/program_icon.h"
+#include "platform/fonts.h"
+
+namespace tarvex::lists {
+
+namespace {
+
+// Room for a year of up to five digits with space either side.
+constexpr const char* kWidestYear = "000000";
+constexpr int kFieldPadding = 28;
+
+// Passes the question on and notes whether the user chose a file.
+class NotingChooser final : public SaveFileChooser {
+  public:
+    explicit NotingChooser(SaveFileChooser& chooser) : chooser_(chooser) {}
+    std::optional<std::string> chooseFile(const ListSaveSpec& spec) override {
+        auto path = chooser_.chooseFile(spec);
+        chosen_ = path.has_value();
+        return path;
+    }
+    bool chosen() const { return chosen_; }
+
+  private:
+    SaveFileChooser& chooser_;
+    bool chosen_ = false;
+};
+
+}  // namespace
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string_view Utf16Of(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+void DressListWindow(QDialog& window, std::string_view caption) {
+    window.setLayoutDirection(Qt::RightToLeft);
+    window.setFont(WindowFont());
+    window.setWindowTitle(qt(caption));
+    window.setWindowIcon(app::ProgramIcon(app::IconId::Window));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kListBackground);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int fontHeight) {
+    auto* label = new QLabel(qt(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (fontHeight > 0)
+        label->setFont(FontOfHeight(fontHeight));
+    return label;
+}
+
+QLineEdit* MakeYearField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAlignment(Qt::AlignCenter);
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestYear)) +
+                           kFieldPadding);
+    return field;
+}
+
+void SetFieldBackground(QLineEdit& field, const QColor& colour) {
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, colour);
+    field.setPalette(palette);
+}
+
+void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
+                    Reporter& messages) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.lineCount()));
+    for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i).toStdString());
+    NotingChooser noting(chooser);
+    SaveListToFile(lines, spec, noting, messages);
+    if (noting.chosen() && list.lineCount() > 0)
+        list.setCurrentRow(list.lineCount() - 1);
+}
+
+}  // namespace tarvex::lists

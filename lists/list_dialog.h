@@ -1,0 +1,51 @@
+// What the list windows share: their dressing (right to left, the window font, the light
+// background, the program's icon), the models' UTF-8 texts as Qt strings, and saving a colour
+// list's lines.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <string_view>
+
+#include "calendar/reporter.h"
+#include "lists/list_export.h"
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tarvex::deco {
+class ColourList;
+}
+
+namespace tarvex::lists {
+
+inline const QColor kListBackground(242, 246, 251);
+// The year field of a leap year, and of any other year.
+inline const QColor kLeapField(255, 198, 255);
+inline const QColor kCommonField(255, 255, 255);
+
+QString qt(std::string_view text);
+// The UTF-16 units of a field's text, as the models read a typed year; valid while text is.
+std::u16string_view Utf16Of(const QString& text);
+
+// Right to left, the window font, the list background, the program's icon and the caption.
+void DressListWindow(QDialog& window, std::string_view caption);
+
+// A label drawn on the window's own background.
+QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int fontHeight = 0);
+
+// The centred one-line year field; the year reads left to right whatever the window's
+// direction.
+QLineEdit* MakeYearField(QWidget* parent, const char* name);
+
+void SetFieldBackground(QLineEdit& field, const QColor& colour);
+
+// Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
+// line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
+// leaves the list as it was.
+void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
+                    Reporter& messages);
+
+}  // namespace tarvex::lists

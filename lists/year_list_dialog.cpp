@@ -1,0 +1,205 @@
+// The year day list windows: the year row at the top, the animal row of the Shamsi list, the
+// day list and the save button below, right to left on the light background.
+#include "lists/year_list_dialog.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/decorations/clip_player.h"
+#include "app/decorations/clips.h"
+#include "app/decorations/colour_list.h"
+#include "commands/command_texts.h"
+#include "lists/list_dialog.h"
+#include "lists/list_texts.h"
+#include "lists/qt_save_file_chooser.h"
+#include "platform/fonts.h"
+
+namespace tarvex::lists {
+
+namespace {
+
+namespace texts = list_texts;
+
+constexpr int kEnglish = 1;
+constexpr int kLeapLabelHeight = 30;
+constexpr int kAnimalHeight = 35;
+constexpr int kListWidth = 280;
+constexpr int kListHeight = 300;
+constexpr int kMargin = 12;
+constexpr int kSpacing = 8;
+// The leap label keeps room for its word, so the year row does not move when it appears.
+constexpr const char* kLeapRoom = "Leap Year";
+
+void playClip(deco::ClipPlayer& clip, int number) {
+    if (number == 0)
+        return;
+    clip.stop();
+    clip.closeClip();
+    if (clip.open(number))
+        clip.play();
+}
+
+QPushButton* makeSaveButton(QWidget* parent, std::string_view text) {
+    auto* button = new QPushButton(qt(text), parent);
+    button->setObjectName(QStringLiteral("saveButton"));
+    // Enter builds the list wherever the focus is; it never presses this button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* makeLeapLabel(QWidget* parent, const char* name) {
+    QLabel* label = MakeLabel(parent, name, {}, kLeapLabelHeight);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QLatin1String(kLeapRoom)));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser,
+                               Reporter& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), spec_(spec), chooser_(chooser) {
+    yearField_ = MakeYearField(this, "yearField");
+    list_ = new deco::ColourList(this);
+    list_->setObjectName(QStringLiteral("dayList"));
+    list_->setMinimumSize(kListWidth, kListHeight);
+}
+
+void YearListDialog::saveList() {
+    SaveColourList(*list_, spec_, chooser_, messages_);
+}
+
+void YearListDialog::showLines(const YearListOutcome& outcome) {
+    if (outcome.leapYear)
+        SetFieldBackground(*yearField_, *outcome.leapYear ? kLeapField : kCommonField);
+    if (outcome.message) {
+        messages_.report(*outcome.message);
+        return;
+    }
+    if (!outcome.lines)
+        return;
+    list_->setUpdatesEnabled(false);
+    list_->clearLines();
+    for (const ListLine& line : *outcome.lines)
+        list_->addLine(line.textColour, line.backColour, qt(line.text));
+    list_->setUpdatesEnabled(true);
+}
+
+void YearListDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter is the window's one command; Esc still closes it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        build();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser,
+                                 Reporter& messages, QWidget* parent)
+    : YearListDialog(save_specs::kShamsiDates, chooser, messages, parent),
+      language_(settings.readInt(settings_keys::kLanguage, 0)) {
+    setObjectName(QStringLiteral("CListYearDayDlg"));
+    const bool english = language_ == kEnglish;
+    DressListWindow(*this, english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
+
+    yearLabel_ =
+        MakeLabel(this, "yearLabel", english ? std::string_view() : texts::kShamsiYearLabel);
+    leapLabel_ = makeLeapLabel(this, "leapLabel");
+    if (english)
+        leapLabel_->setText(qt(texts::kYearEnglish));
+    animalButton_ = new QPushButton(this);
+    animalButton_->setObjectName(QStringLiteral("animalButton"));
+    animalButton_->setFont(FontOfHeight(kAnimalHeight));
+    animalButton_->setFlat(true);
+    animalButton_->setEnabled(false);
+    animalButton_->setAutoDefault(false);
+    clip_ = new deco::ClipPlayer(this);
+    clip_->setObjectName(QStringLiteral("animalClip"));
+    // The clip keeps its room before the first year is typed.
+    clip_->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);
+    saveButton_ = makeSaveButton(this, english ? texts::kSaveEnglish : texts::kSaveButton);
+    connect(saveButton_, &QPushButton::clicked, this, &YearListDialog::saveList);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->setSpacing(kSpacing);
+    yearRow->addWidget(yearLabel_);
+    yearRow->addWidget(yearField_);
+    yearRow->addWidget(leapLabel_);
+    yearRow->addStretch();
+
+    auto* animalRow = new QHBoxLayout;
+    animalRow->setSpacing(kSpacing);
+    animalRow->addWidget(MakeLabel(this, "animalYearLabel", command_texts::kYearWord));
+    animalRow->addWidget(animalButton_);
+    animalRow->addStretch();
+    animalRow->addWidget(clip_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(yearRow);
+    layout->addLayout(animalRow);
+    layout->addWidget(list_, 1);
+    layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+}
+
+void CListYearDayDlg::build() {
+    const QString typed = yearField_->text();
+    const YearListOutcome outcome = BuildShamsiYearList(Utf16Of(typed), language_);
+    playClip(*clip_, outcome.animalClip);
+    if (outcome.leapLabel)
+        (language_ == kEnglish ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
+    if (outcome.animalName)
+        animalButton_->setText(qt(*outcome.animalName));
+    showLines(outcome);
+}
+
+CStartDlg::CStartDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
+    : YearListDialog(save_specs::kMiladiDates, chooser, messages, parent) {
+    setObjectName(QStringLiteral("CStartDlg"));
+    DressListWindow(*this, texts::kMiladiListCaption);
+    leapLabel_ = makeLeapLabel(this, "leapLabel");
+    saveButton_ = makeSaveButton(this, texts::kSaveButton);
+    connect(saveButton_, &QPushButton::clicked, this, &YearListDialog::saveList);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->setSpacing(kSpacing);
+    yearRow->addWidget(MakeLabel(this, "yearLabel", texts::kMiladiYearLabel));
+    yearRow->addWidget(yearField_);
+    yearRow->addWidget(leapLabel_);
+    yearRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(yearRow);
+    layout->addWidget(list_, 1);
+    layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+}
+
+void CStartDlg::build() {
+    const QString typed = yearField_->text();
+    const YearListOutcome outcome = BuildMiladiYearList(Utf16Of(typed));
+    if (outcome.leapLabel)
+        leapLabel_->setText(qt(*outcome.leapLabel));
+    showLines(outcome);
+}
+
+void OpenShamsiYearList(QWidget* parent, const SettingsStore& settings, Reporter& messages) {
+    QtSaveFileChooser chooser;
+    CListYearDayDlg window(settings, chooser, messages, parent);
+    chooser.setOwner(&window);
+    window.exec();
+}
+
+void OpenMiladiYearList(QWidget* parent, Reporter& messages) {
+    QtSaveFileChooser chooser;
+    CStartDlg window(chooser, messages, parent);
+    chooser.setOwner(&window);
+    window.exec();
+}
+
+}  // namespace tarvex::lists

@@ -1,0 +1,142 @@
+// The zodiac windows. Window managers draw the frame themselves and report no presses on it, so
+// the balloon the frame would bring up shows once as the window opens, and on a press on the
+// window beside the list.
+#include "lists/zodiac_dialog.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/balloon_tip.h"
+#include "app/decorations/clip_player.h"
+#include "app/decorations/colour_list.h"
+#include "app/program_icon.h"
+#include "lists/list_dialog.h"
+#include "lists/list_texts.h"
+#include "platform/fonts.h"
+
+namespace tarvex::lists {
+
+namespace {
+
+namespace texts = list_texts;
+
+constexpr int kPaletteWhite = 1;
+constexpr int kListFontHeight = 18;
+constexpr int kListWidth = 330;
+constexpr int kMargin = 12;
+constexpr int kLineAir = 6;
+// The balloon's anchor: a small unseen field at the window's top right.
+constexpr QSize kAnchorSize(24, 4);
+
+}  // namespace
+
+CFalakiPicDlg::CFalakiPicDlg(ZodiacChoice& choice, QWidget* parent)
+    : QDialog(parent), choice_(choice), picture_(choice.take()) {
+    setObjectName(QStringLiteral("CFalakiPicDlg"));
+    DressListWindow(*this, picture_.caption());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+
+    clip_ = new deco::ClipPlayer(this);
+    clip_->setObjectName(QStringLiteral("zodiacClip"));
+    button_ = new QPushButton(qt(picture_.buttonText()), this);
+    button_->setObjectName(QStringLiteral("playButton"));
+    button_->setPalette(QApplication::palette(button_));
+    connect(button_, &QPushButton::clicked, this, &CFalakiPicDlg::pressButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(clip_, 0, Qt::AlignCenter);
+    layout->addWidget(button_, 0, Qt::AlignHCenter);
+
+    if (picture_.clip() != 0) {
+        clip_->stop();
+        clip_->closeClip();
+        if (clip_->open(picture_.clip()))
+            clip_->play();
+    }
+}
+
+void CFalakiPicDlg::pressButton() {
+    if (picture_.press())
+        clip_->play();
+    else
+        clip_->stop();
+    button_->setText(qt(picture_.buttonText()));
+}
+
+void CFalakiPicDlg::done(int result) {
+    clip_->stop();
+    clip_->closeClip();
+    choice_.clear();
+    QDialog::done(result);
+}
+
+CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CFalakiDlg"));
+    DressListWindow(*this, texts::kZodiacCaption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+
+    hintAnchor_ = new QWidget(this);
+    hintAnchor_->setObjectName(QStringLiteral("hintAnchor"));
+    hintAnchor_->setFixedSize(kAnchorSize);
+    balloon_ = new app::BalloonTip(this);
+
+    list_ = new deco::ColourList(this);
+    list_->setObjectName(QStringLiteral("zodiacList"));
+    list_->setFont(FontOfHeight(kListFontHeight));
+    list_->setLayoutDirection(Qt::RightToLeft);
+    for (const ZodiacMonth& month : kZodiacMonths)
+        list_->addLine(month.colour, kPaletteWhite, qt(month.line));
+    list_->scrollToTop();
+    // The twelve lines show whole, without a scroll bar.
+    const int lineHeight = list_->sizeHintForRow(0);
+    list_->setFixedSize(kListWidth, lineHeight * static_cast<int>(kZodiacMonths.size()) +
+                                        2 * list_->frameWidth() + kLineAir);
+    connect(list_, &deco::ColourList::lineDoubleClicked, this, &CFalakiDlg::showPicture);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin);
+    layout->setSpacing(kMargin / 2);
+    layout->addWidget(hintAnchor_, 0, Qt::AlignLeading);
+    layout->addWidget(list_);
+}
+
+void CFalakiDlg::showHint() {
+    balloon_->showAt(hintAnchor_, qt(texts::kTipHeader), qt(texts::kZodiacHint),
+                     app::ProgramIcon(app::IconId::Window));
+}
+
+void CFalakiDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (hintShown_)
+        return;
+    hintShown_ = true;
+    // Once the window stands where the desktop put it.
+    QTimer::singleShot(0, this, &CFalakiDlg::showHint);
+}
+
+void CFalakiDlg::mousePressEvent(QMouseEvent* event) {
+    showHint();
+    QDialog::mousePressEvent(event);
+}
+
+void CFalakiDlg::showPicture(int line) {
+    choice_.choose(line);
+    CFalakiPicDlg picture(choice_, this);
+    picture.exec();
+}
+
+void OpenZodiacMonths(QWidget* parent) {
+    CFalakiDlg window(parent);
+    window.exec();
+}
+
+}  // namespace tarvex::lists

@@ -1,0 +1,173 @@
+// The all-dates window: Enter on a year, the weekday filter, refused years with and without the
+// filter, and the save of the hidden list.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/decorations/clip_player.h"
+#include "calendar/names.h"
+#include "calendar/shamsi.h"
+#include "commands/command_texts.h"
+#include "lists/all_dates.h"
+#include "lists/all_dates_dialog.h"
+#include "lists/list_texts.h"
+#include "tests/list_dialogs/list_dialog_test.h"
+
+namespace tarvex::lists::testing {
+namespace {
+
+void EnterYear(QWidget& window, const QString& year) {
+    auto* field = Find<QLineEdit>(window, "yearField");
+    field->setFocus();
+    field->selectAll();
+    if (year.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, year);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Picks the last filter item, Friday, from the keyboard as a user does.
+void FilterOnFriday(QWidget& window) {
+    auto* filter = Find<QComboBox>(window, "weekdayFilter");
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_End);
+}
+
+QString Cell(const QTableWidget& table, int row, int column) {
+    return table.item(row, column)->text();
+}
+
+// The rows from 1 that hold text; every row after them must be empty.
+int FilledRows(const QTableWidget& table) {
+    int rows = 0;
+    while (rows + 1 < table.rowCount() && !Cell(table, rows + 1, 0).isEmpty()) ++rows;
+    for (int row = rows + 1; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            EXPECT_TRUE(Cell(table, row, column).isEmpty()) << row << "," << column;
+    return rows;
+}
+
+void ExpectHeaders(const QTableWidget& table, bool shown) {
+    for (int column = 0; column < kAllDatesTableColumns; ++column)
+        EXPECT_EQ(Cell(table, 0, column),
+                  shown ? qs(AllDatesHeaders()[static_cast<std::size_t>(column)]) : QString());
+}
+
+struct Fixture {
+    FakeChooser chooser;
+    test::RecordingReporter messages;
+    CDateKolDlg window{chooser, messages};
+    QTableWidget* table = nullptr;
+    Fixture() {
+        window.show();
+        table = window.findChild<QTableWidget*>(QStringLiteral("dateTable"));
+    }
+};
+
+TEST(AllDatesTable, OpensEmptyWithNoFilterChosen) {
+    Fixture f;
+    EXPECT_EQ(f.window.windowTitle(), qs(list_texts::kAllDatesCaption));
+    ASSERT_NE(f.table, nullptr);
+    EXPECT_EQ(f.table->rowCount(), 367);
+    EXPECT_EQ(f.table->columnCount(), 4);
+    ExpectHeaders(*f.table, false);
+    EXPECT_EQ(FilledRows(*f.table), 0);
+    auto* filter = Find<QComboBox>(f.window, "weekdayFilter");
+    EXPECT_EQ(filter->currentIndex(), -1);
+    ASSERT_EQ(filter->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(filter->itemText(i),
+                  qs(names::kShamsiWeekdaysPersian[static_cast<std::size_t>(i)]));
+}
+
+TEST(AllDatesTable, EnterShowsEveryDayOfTheYearWithTheHeaderRow) {
+    Fixture f;
+    EnterYear(f.window, QStringLiteral("1"));
+    ExpectHeaders(*f.table, true);
+    const int days = CShamsi::IsShamsiLeap(1) ? 366 : 365;
+    EXPECT_EQ(FilledRows(*f.table), days);
+    EXPECT_EQ(Cell(*f.table, 1, 1), QStringLiteral("1/01/01"));
+    // Before the first lunar day the Qamari column holds the placeholder.
+    EXPECT_EQ(Cell(*f.table, 1, 3), QStringLiteral("0/00/00"));
+    const int fourth26 = 3 * 31 + 26;  // row of 1/04/26
+    EXPECT_EQ(Cell(*f.table, fourth26 - 1, 3), QStringLiteral("0/00/00"));
+    EXPECT_NE(Cell(*f.table, fourth26, 3), QStringLiteral("0/00/00"));
+    EXPECT_EQ(Find<QPushButton>(f.window, "animalButton")->text(),
+              qs(names::kAnimals[(1 + 5) % 12].name));
+    EXPECT_EQ(Find<deco::ClipPlayer>(f.window, "animalClip")->clip(),
+              names::kAnimals[(1 + 5) % 12].clip);
+    EXPECT_EQ(Find<deco::ColourList>(f.window, "saveList")->lineCount(), days + 1);
+    EXPECT_TRUE(f.messages.messages.empty());
+
+    EnterYear(f.window, QStringLiteral("1404"));
+    EXPECT_EQ(FilledRows(*f.table), 366);
+    EXPECT_EQ(Find<QLabel>(f.window, "leapLabel")->text(), qs(list_texts::kLeapWord));
+    EXPECT_EQ(Find<QLineEdit>(f.window, "yearField")->palette().color(QPalette::Base),
+              QColor(255, 198, 255));
+}
+
+TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem) {
+    Fixture f;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("all.txt"));
+    f.chooser.answer = path.toStdString();
+    EnterYear(f.window, QStringLiteral("1403"));
+    FilterOnFriday(f.window);
+
+    const QString friday = qs(names::kShamsiWeekdaysPersian[6]);
+    ExpectHeaders(*f.table, true);
+    const int rows = FilledRows(*f.table);
+    EXPECT_TRUE(rows == 52 || rows == 53) << rows;
+    for (int row = 1; row <= rows; ++row) EXPECT_EQ(Cell(*f.table, row, 0), friday) << row;
+    auto* saveList = Find<deco::ColourList>(f.window, "saveList");
+    EXPECT_EQ(saveList->lineCount(), rows + 1);
+
+    QTest::mouseClick(Find<QPushButton>(f.window, "saveButton"), Qt::LeftButton);
+    ASSERT_EQ(f.chooser.asked.size(), 1u);
+    EXPECT_EQ(f.chooser.asked[0].title, save_specs::kAllDates.title);
+    const QStringList lines = CountedText(ReadBytes(path)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), rows + 2);  // the header, the Fridays, and nothing after the last end
+    EXPECT_EQ(lines[0], qs(list_texts::kSaveHeaderWeekday) + qs(list_texts::kSaveHeaderShamsi) +
+                            QStringLiteral("     ") + qs(list_texts::kSaveHeaderMiladi) +
+                            QStringLiteral("     ") + qs(list_texts::kSaveHeaderQamari));
+    for (int i = 1; i <= rows; ++i)
+        EXPECT_TRUE(lines[i].startsWith(friday + QStringLiteral("    ")));
+    EXPECT_EQ(saveList->selectedLine(), rows);
+
+    // Enter builds the whole year again whatever the filter shows.
+    EnterYear(f.window, QStringLiteral("1403"));
+    EXPECT_EQ(FilledRows(*f.table), 365);
+}
+
+TEST(AllDatesTable, RefusedYearKeepsOnlyTheHeadersAfterEnterAndNothingAfterAFilter) {
+    Fixture f;
+    EnterYear(f.window, QStringLiteral("1403"));
+    auto* saveList = Find<deco::ColourList>(f.window, "saveList");
+
+    EnterYear(f.window, QStringLiteral("4001"));
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0], command_texts::kDateWrong);
+    ExpectHeaders(*f.table, true);
+    EXPECT_EQ(FilledRows(*f.table), 0);
+    EXPECT_EQ(saveList->lineCount(), 366);  // the last accepted build
+
+    EnterYear(f.window, QStringLiteral("1403"));
+    f.messages.messages.clear();
+    Find<QLineEdit>(f.window, "yearField")->clear();
+    FilterOnFriday(f.window);
+    ASSERT_EQ(f.messages.messages.size(), 1u);
+    EXPECT_EQ(f.messages.messages[0], command_texts::kDateWrong);
+    ExpectHeaders(*f.table, false);
+    EXPECT_EQ(FilledRows(*f.table), 0);
+    EXPECT_EQ(saveList->lineCount(), 366);
+
+    // Enter on the empty field writes the headers back.
+    EnterYear(f.window, QString());
+    ExpectHeaders(*f.table, true);
+}
+
+}  // namespace
+}  // namespace tarvex::lists::testing

@@ -1,0 +1,157 @@
+// The leap-year list windows: their lines, the save through the tooltip's link, and the
+// year-detail window of the Shamsi list.
+#include <QLabel>
+#include <algorithm>
+#include <memory>
+
+#include "app/decorations/super_tooltip.h"
+#include "calendar/names.h"
+#include "commands/command_texts.h"
+#include "lists/leap_list_dialog.h"
+#include "lists/list_texts.h"
+#include "lists/year_detail_dialog.h"
+#include "tests/list_dialogs/list_dialog_test.h"
+
+namespace tarvex::lists::testing {
+namespace {
+
+struct LeapCase {
+    const char* name;
+    std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, Reporter&)> open;
+    std::string_view caption;
+    int lines;
+    const char* first;
+    const char* last;
+    std::string_view saveTitle;
+    qsizetype fileSize;  // the lines and their line ends, one byte each
+};
+
+template <typename Dialog>
+std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, Reporter&)> opener() {
+    return [](SaveFileChooser& chooser, Reporter& messages) {
+        return std::make_unique<Dialog>(chooser, messages);
+    };
+}
+
+const LeapCase kCases[] = {
+    {"Shamsi", opener<CLeapYearDlg>(), list_texts::kShamsiLeapCaption, 969, "4", "4001*",
+     save_specs::kShamsiLeapYears.title, -1},
+    {"Qamari", opener<CHijriLeapDlg>(), list_texts::kQamariLeapCaption, 1512, "2", "4123",
+     save_specs::kQamariLeapYears.title, 8667},
+    {"Miladi", opener<CMiladiLeapyearDlg>(), list_texts::kMiladiLeapCaption, 1120, "4", "4620",
+     save_specs::kMiladiLeapYears.title, -1},
+};
+
+TEST(LeapListDialog, EachListShowsItsYearsAndSavesThemAsByteTextFromTheTooltipLink) {
+    for (const LeapCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        FakeChooser chooser;
+        chooser.answer = folder.filePath(QStringLiteral("leap.txt")).toStdString();
+        test::RecordingReporter messages;
+        const auto window = c.open(chooser, messages);
+        ShowActive(*window);
+        EXPECT_EQ(window->windowTitle(), qs(c.caption));
+
+        auto* list = Find<deco::ColourList>(*window, "leapList");
+        ASSERT_EQ(list->lineCount(), c.lines);
+        EXPECT_EQ(list->lineText(0), QLatin1String(c.first));
+        EXPECT_EQ(list->lineText(c.lines - 1), QLatin1String(c.last));
+        EXPECT_EQ(list->selectedLine(), -1);
+
+        auto* tip = Find<deco::SuperTooltip>(*window, "leapTip");
+        emit tip->linkActivated(QStringLiteral("F1"));
+
+        ASSERT_EQ(chooser.asked.size(), 1u);
+        EXPECT_EQ(chooser.asked[0].title, c.saveTitle);
+        EXPECT_TRUE(messages.messages.empty());
+        const QByteArray bytes = ReadBytes(folder.filePath(QStringLiteral("leap.txt")));
+        EXPECT_TRUE(bytes.startsWith(QByteArray(c.first) + "\r\n"));
+        EXPECT_TRUE(bytes.endsWith("\r\n" + QByteArray(c.last) + "\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), c.lines);
+        if (c.fileSize > 0) {
+            EXPECT_EQ(bytes.size(), c.fileSize);
+        }
+        EXPECT_EQ(list->selectedLine(), c.lines - 1);
+    }
+}
+
+TEST(LeapListDialog, CancelledSaveWritesNothingAndSelectsNothing) {
+    FakeChooser chooser;
+    test::RecordingReporter messages;
+    CHijriLeapDlg window(chooser, messages);
+    ShowActive(window);
+    window.saveList();
+    EXPECT_EQ(chooser.asked.size(), 1u);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Find<deco::ColourList>(window, "leapList")->selectedLine(), -1);
+}
+
+TEST(LeapListDialog, FailedSaveIsReported) {
+    // A regular file where the folder should be: no user may write there, not even root.
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath(QStringLiteral("file"));
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FakeChooser chooser;
+    chooser.answer = (notAFolder + QStringLiteral("/leap.txt")).toStdString();
+    test::RecordingReporter messages;
+    CMiladiLeapyearDlg window(chooser, messages);
+    window.saveList();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].starts_with(list_texts::kSaveFailed)) << messages.messages[0];
+}
+
+struct DetailCase {
+    const char* line;
+    std::string upper;
+    std::string lower;
+};
+
+TEST(LeapListDialog, DoubleClickOnAShamsiYearShowsItsMiladiYearsAndAnimal) {
+    const std::string miladi(command_texts::kMiladiName);
+    const std::string leap(list_texts::kDetailLeapWord);
+    const std::string year = std::string(command_texts::kYearWord) + "  ";
+    // 1996 is a Miladi leap year, the year of the rat; 646 is not, the year of the horse.
+    const DetailCase cases[] = {
+        {"1375*", "1996  " + miladi + leap, year + std::string(names::kAnimals[0].name)},
+        {"25*", "646-647  " + miladi, year + std::string(names::kAnimals[6].name)},
+    };
+    FakeChooser chooser;
+    test::RecordingReporter messages;
+    CLeapYearDlg window(chooser, messages);
+    ShowActive(window);
+    auto* list = Find<deco::ColourList>(window, "leapList");
+    for (const DetailCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto lines = Lines(*list);
+        const auto at = std::find(lines.begin(), lines.end(), QLatin1String(c.line));
+        ASSERT_NE(at, lines.end());
+        QString upper;
+        QString lower;
+        bool framed = true;
+        WhenModalOpens([&](QWidget& detail) {
+            EXPECT_EQ(detail.objectName(), QStringLiteral("CMOONDlg"));
+            upper = Find<QLabel>(detail, "detailUpper")->text();
+            lower = Find<QLabel>(detail, "detailLower")->text();
+            framed = !detail.windowFlags().testFlag(Qt::FramelessWindowHint);
+        });
+        DoubleClickLine(*list, static_cast<int>(at - lines.begin()));
+        EXPECT_EQ(upper, qs(c.upper));
+        EXPECT_EQ(lower, qs(c.lower));
+        EXPECT_FALSE(framed);
+    }
+}
+
+TEST(LeapListDialog, YearDetailClosesOnEnter) {
+    CMOONDlg detail({"1996", "x"});
+    ShowActive(detail);
+    QTest::keyClick(&detail, Qt::Key_Return);
+    EXPECT_FALSE(detail.isVisible());
+    EXPECT_EQ(detail.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace tarvex::lists::testing

@@ -1,0 +1,113 @@
+// The zodiac windows: the twelve lines, the picture window a double click opens, its stop / play
+// button, the chosen month taken once, and the balloon.
+#include <QPushButton>
+
+#include "app/balloon_tip.h"
+#include "app/decorations/clip_player.h"
+#include "app/decorations/palette.h"
+#include "lists/list_texts.h"
+#include "lists/zodiac_dialog.h"
+#include "tests/list_dialogs/list_dialog_test.h"
+
+namespace tarvex::lists::testing {
+namespace {
+
+const app::BalloonTip* ShownBalloon(const QWidget& window) {
+    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+    return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
+}
+
+TEST(ZodiacMonths, ListsTheTwelveMonthsInTheirColours) {
+    CFalakiDlg window;
+    ShowActive(window);
+    EXPECT_EQ(window.windowTitle(), qs(list_texts::kZodiacCaption));
+    auto* list = Find<deco::ColourList>(window, "zodiacList");
+    ASSERT_EQ(list->lineCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const ZodiacMonth& month = kZodiacMonths[static_cast<std::size_t>(i)];
+        EXPECT_EQ(list->lineText(i), qs(month.line));
+        EXPECT_EQ(list->item(i)->foreground().color(), deco::paletteColour(month.colour));
+    }
+}
+
+TEST(ZodiacMonths, DoubleClickShowsThatMonthsPictureEachTime) {
+    CFalakiDlg window;
+    ShowActive(window);
+    auto* list = Find<deco::ColourList>(window, "zodiacList");
+    // Libra and Scorpius share a clip and differ in the caption's leading blank.
+    for (int line : {0, 5, 6, 7}) {
+        SCOPED_TRACE(line);
+        QString caption;
+        int clip = 0;
+        bool playing = false;
+        QColor background;
+        WhenModalOpens([&](QWidget& picture) {
+            caption = picture.windowTitle();
+            auto* player = Find<deco::ClipPlayer>(picture, "zodiacClip");
+            clip = player->clip();
+            playing = player->isPlaying();
+            background = picture.palette().color(QPalette::Window);
+        });
+        DoubleClickLine(*list, line);
+        const ZodiacMonth& month = kZodiacMonths[static_cast<std::size_t>(line)];
+        EXPECT_EQ(caption, qs(month.caption));
+        EXPECT_EQ(clip, month.clip);
+        EXPECT_TRUE(playing);
+        EXPECT_EQ(background, QColor(0, 0, 0));
+    }
+}
+
+TEST(ZodiacPicture, TakesTheChoiceOnceAndClearsItAgainOnClosing) {
+    ZodiacChoice choice;
+    choice.choose(6);
+    {
+        CFalakiPicDlg picture(choice);
+        EXPECT_EQ(picture.windowTitle(), qs(kZodiacMonths[6].caption));
+        EXPECT_FALSE(choice.take().has_value());
+        choice.choose(3);
+        picture.show();
+        picture.close();
+        EXPECT_FALSE(choice.take().has_value());
+    }
+    CFalakiPicDlg empty(choice);
+    EXPECT_EQ(empty.windowTitle(), qs(list_texts::kPictureCaption));
+    EXPECT_EQ(Find<deco::ClipPlayer>(empty, "zodiacClip")->clip(), 0);
+}
+
+TEST(ZodiacPicture, StopThenPlayRestartsTheClipAtFrameOne) {
+    ZodiacChoice choice;
+    choice.choose(0);
+    CFalakiPicDlg picture(choice);
+    ShowActive(picture);
+    auto* clip = Find<deco::ClipPlayer>(picture, "zodiacClip");
+    auto* button = Find<QPushButton>(picture, "playButton");
+    EXPECT_EQ(button->text(), qs(list_texts::kStop));
+    ASSERT_TRUE(QTest::qWaitFor([clip] { return clip->currentFrame() > 1; }));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(button->text(), qs(list_texts::kPlay));
+    EXPECT_GT(clip->currentFrame(), 1);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(button->text(), qs(list_texts::kStop));
+}
+
+TEST(ZodiacMonths, BalloonShowsAtOpeningAndOnAPressBesideTheList) {
+    CFalakiDlg window;
+    ShowActive(window);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return ShownBalloon(window) != nullptr; }));
+    const app::BalloonTip* balloon = ShownBalloon(window);
+    EXPECT_EQ(balloon->text(), qs(list_texts::kZodiacHint));
+
+    const_cast<app::BalloonTip*>(balloon)->hide();
+    QTest::mouseClick(Find<deco::ColourList>(window, "zodiacList")->viewport(), Qt::LeftButton);
+    EXPECT_EQ(ShownBalloon(window), nullptr);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_NE(ShownBalloon(window), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvex::lists::testing
