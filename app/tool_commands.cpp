@@ -4,6 +4,10 @@
 #include "app/settings_dialog.h"
 #include "app/tarvex_dlg.h"
 #include "platform/grid_check.h"
+#include "tools/cross_dialog.h"
+#include "tools/serial_dialog.h"
+#include "tools/time_dialog.h"
+#include "tools/today_dialog.h"
 
 namespace tarvex::app {
 
@@ -18,11 +22,19 @@ void CTarvexDlg::openTool(MenuCommand command) {
         case MenuCommand::MiladiLeapList:
         case MenuCommand::ShamsiYearDays:
         case MenuCommand::MiladiYearDays:
-        case MenuCommand::CrossConversion:
-        case MenuCommand::DayNumber:
-        case MenuCommand::Today:
-        case MenuCommand::TimeTools:
         case MenuCommand::Zodiac:
+            break;
+        case MenuCommand::CrossConversion:
+            tools::OpenCrossDialog(this, services_.messages);
+            break;
+        case MenuCommand::DayNumber:
+            tools::OpenSerialDialog(this, services_.messages);
+            break;
+        case MenuCommand::Today:
+            tools::OpenTodayDialog(this, services_.clock, services_.messages);
+            break;
+        case MenuCommand::TimeTools:
+            tools::OpenTimeDialog(this, services_.clock, services_.settings, services_.messages);
             break;
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored, and takes
