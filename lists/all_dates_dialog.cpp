@@ -83,6 +83,7 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* 
     animalButton_->setFlat(true);
     animalButton_->setEnabled(false);
     animalButton_->setAutoDefault(false);
+    ShowDisabledTextPlain(*animalButton_);
     clip_ = new deco::ClipPlayer(this);
     clip_->setObjectName(QStringLiteral("animalClip"));
     clip_->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);

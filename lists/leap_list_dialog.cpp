@@ -80,13 +80,19 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     for (const std::string& line : kind.lines())
         list_->addLine(kPaletteBlue, kPaletteWhite, qt(line));
     list_->setUpdatesEnabled(true);
-    list_->scrollToTop();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(list_);
 
     attachTooltip(kind);
+}
+
+void LeapListDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Adding scrolled to the last year; the window opens on the first ones.
+    if (list_->lineCount() > 0)
+        list_->scrollToItem(list_->item(0));
 }
 
 void LeapListDialog::attachTooltip(const LeapListKind& kind) {

@@ -38,6 +38,8 @@ class LeapListDialog : public QDialog {
     LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser, Reporter& messages,
                    QWidget* parent);
 
+    void showEvent(QShowEvent* event) override;
+
     deco::ColourList* list_ = nullptr;
 
   private:

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,17 @@ void SetFieldBackground(QLineEdit& field, const QColor& colour) {
     QPalette palette = field.palette();
     palette.setColor(QPalette::Base, colour);
     field.setPalette(palette);
+}
+
+void ShowDisabledTextPlain(QPushButton& button) {
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    button.setPalette(palette);
+}
+
+void KeepOneColumn(deco::ColourList& list) {
+    list.setFlow(QListView::TopToBottom);
 }
 
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,

@@ -13,6 +13,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace tarvex::deco {
@@ -41,6 +42,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int 
 QLineEdit* MakeYearField(QWidget* parent, const char* name);
 
 void SetFieldBackground(QLineEdit& field, const QColor& colour);
+
+// The animal's name stands on a button that takes no press; its text keeps the usual colour
+// rather than the greyed one, so that the name reads clearly.
+void ShowDisabledTextPlain(QPushButton& button);
+
+// Lays the list's lines out in one column scrolling downwards. The colour list goes back to a
+// row laid left to right whenever its font changes while it has no column width, so the
+// windows set the flow again once their fonts are in.
+void KeepOneColumn(deco::ColourList& list);
 
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice

@@ -116,6 +116,7 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     animalButton_->setFlat(true);
     animalButton_->setEnabled(false);
     animalButton_->setAutoDefault(false);
+    ShowDisabledTextPlain(*animalButton_);
     clip_ = new deco::ClipPlayer(this);
     clip_->setObjectName(QStringLiteral("animalClip"));
     // The clip keeps its room before the first year is typed.
@@ -144,6 +145,7 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     layout->addLayout(animalRow);
     layout->addWidget(list_, 1);
     layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+    KeepOneColumn(*list_);
 }
 
 void CListYearDayDlg::build() {
@@ -178,6 +180,7 @@ CStartDlg::CStartDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* pare
     layout->addLayout(yearRow);
     layout->addWidget(list_, 1);
     layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+    KeepOneColumn(*list_);
 }
 
 void CStartDlg::build() {

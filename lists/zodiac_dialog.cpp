@@ -25,7 +25,8 @@ namespace texts = list_texts;
 
 constexpr int kPaletteWhite = 1;
 constexpr int kListFontHeight = 18;
-constexpr int kListWidth = 330;
+// Beside the widest line: the item margins and a little air.
+constexpr int kLineRoom = 24;
 constexpr int kMargin = 12;
 constexpr int kLineAir = 6;
 // The balloon's anchor: a small unseen field at the window's top right.
@@ -96,9 +97,11 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
         list_->addLine(month.colour, kPaletteWhite, qt(month.line));
     list_->scrollToTop();
     // The twelve lines show whole, without a scroll bar.
+    KeepOneColumn(*list_);
     const int lineHeight = list_->sizeHintForRow(0);
-    list_->setFixedSize(kListWidth, lineHeight * static_cast<int>(kZodiacMonths.size()) +
-                                        2 * list_->frameWidth() + kLineAir);
+    list_->setFixedSize(
+        list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kLineRoom,
+        lineHeight * static_cast<int>(kZodiacMonths.size()) + 2 * list_->frameWidth() + kLineAir);
     connect(list_, &deco::ColourList::lineDoubleClicked, this, &CFalakiDlg::showPicture);
 
     auto* layout = new QVBoxLayout(this);

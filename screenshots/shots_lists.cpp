@@ -1,0 +1,134 @@
+// Pictures of the list windows: the Shamsi leap list with its tooltip, the year-detail window,
+// the two year day lists, the all-dates table filtered on Friday, and the zodiac months with
+// their balloon and one constellation's picture.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/balloon_tip.h"
+#include "app/decorations/colour_list.h"
+#include "app/decorations/super_tooltip.h"
+#include "lists/all_dates_dialog.h"
+#include "lists/leap_list_dialog.h"
+#include "lists/year_detail_dialog.h"
+#include "lists/year_list_dialog.h"
+#include "lists/zodiac_dialog.h"
+#include "platform/memory_settings_store.h"
+#include "platform/message_box.h"
+#include "screenshots/shot.h"
+
+namespace {
+
+using namespace tarvex;
+
+// Saving is not part of the pictures.
+class NoChooser final : public SaveFileChooser {
+  public:
+    std::optional<std::string> chooseFile(const ListSaveSpec&) override { return {}; }
+};
+
+// The window with a floating tip (tooltip or balloon) drawn over it where it stands.
+QImage withTip(QDialog& window, QWidget* tip) {
+    QApplication::processEvents();
+    QImage image = window.grab().toImage();
+    if (tip == nullptr || !tip->isVisible())
+        return image;
+    const QPoint at = tip->pos() - window.mapToGlobal(QPoint(0, 0));
+    const QRect both = image.rect().united(QRect(at, tip->size()));
+    QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.drawImage(-both.topLeft(), image);
+    painter.drawPixmap(at - both.topLeft(), tip->grab());
+    return whole;
+}
+
+template <typename T>
+T* find(const QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+void enter(QDialog& window, const char* year) {
+    find<QLineEdit>(window, "yearField")->setText(QString::fromLatin1(year));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+}
+
+void save(QDialog& window, const QDir& out, const char* file, QWidget* tip = nullptr) {
+    window.show();
+    withTip(window, tip).save(out.filePath(QString::fromLatin1(file)));
+}
+
+void renderLeap(const QDir& out, NoChooser& chooser, Reporter& messages) {
+    lists::CLeapYearDlg window(chooser, messages);
+    window.show();
+    QApplication::processEvents();
+    auto* list = find<deco::ColourList>(window, "leapList");
+    auto* tip = find<deco::SuperTooltip>(window, "leapTip");
+    tip->showAt(list->viewport()->mapToGlobal(QPoint(40, 60)));
+    save(window, out, "leap-shamsi.png", tip);
+
+    lists::CMOONDlg detail(YearDetailOf("1375*"));
+    save(detail, out, "year-detail.png");
+}
+
+void renderYearLists(const QDir& out, NoChooser& chooser, Reporter& messages) {
+    MemorySettingsStore settings;
+    lists::CListYearDayDlg shamsi(settings, chooser, messages);
+    shamsi.show();
+    enter(shamsi, "1403");
+    find<deco::ColourList>(shamsi, "dayList")->scrollToTop();
+    save(shamsi, out, "year-shamsi.png");
+
+    lists::CStartDlg miladi(chooser, messages);
+    miladi.show();
+    enter(miladi, "2024");
+    find<deco::ColourList>(miladi, "dayList")->scrollToTop();
+    save(miladi, out, "year-miladi.png");
+}
+
+void renderAllDates(const QDir& out, NoChooser& chooser, Reporter& messages) {
+    lists::CDateKolDlg window(chooser, messages);
+    window.show();
+    enter(window, "1403");
+    auto* filter = find<QComboBox>(window, "weekdayFilter");
+    // Friday, the last item, chosen as the user chooses it.
+    const int friday = filter->count() - 1;
+    filter->setCurrentIndex(friday);
+    emit filter->activated(friday);
+    save(window, out, "all-dates.png");
+}
+
+void renderZodiac(const QDir& out) {
+    lists::CFalakiDlg window;
+    window.show();
+    QApplication::processEvents();
+    save(window, out, "zodiac.png", find<app::BalloonTip>(window, "balloonTip"));
+
+    ZodiacChoice choice;
+    choice.choose(4);
+    lists::CFalakiPicDlg picture(choice);
+    picture.show();
+    // A few frames into the loop, so that the stars have come out.
+    constexpr int kShownMs = 600;
+    QEventLoop wait;
+    QTimer::singleShot(kShownMs, &wait, &QEventLoop::quit);
+    wait.exec();
+    save(picture, out, "zodiac-picture.png");
+}
+
+const tarvex::shots::Registration reg{"lists", [](const QDir& out) {
+                                          NoChooser chooser;
+                                          ModalMessageBox messages(QStringLiteral("tarvex"));
+                                          renderLeap(out, chooser, messages);
+                                          renderYearLists(out, chooser, messages);
+                                          renderAllDates(out, chooser, messages);
+                                          renderZodiac(out);
+                                      }};
+
+}  // namespace
