@@ -1,9 +1,11 @@
-// What each menu item opens. A tool's window is opened here, modally, once it exists; until
-// then its item does nothing.
+// What each menu item opens: every tool's window, modally.
 #include "app/about_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/tarvex_dlg.h"
-#include "platform/grid_check.h"
+#include "lists/all_dates_dialog.h"
+#include "lists/leap_list_dialog.h"
+#include "lists/year_list_dialog.h"
+#include "lists/zodiac_dialog.h"
 #include "tools/cross_dialog.h"
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
@@ -14,15 +16,26 @@ namespace tarvex::app {
 void CTarvexDlg::openTool(MenuCommand command) {
     switch (command) {
         case MenuCommand::AllDates:
-            // The all-dates table needs its grid; the table opens whatever the answer.
-            EnsureGridRegistered();
+            // The table checks first that its grid can be made, and opens whatever the answer.
+            lists::OpenAllDatesTable(this, services_.messages);
             break;
         case MenuCommand::ShamsiLeapList:
+            lists::OpenShamsiLeapList(this, services_.messages);
+            break;
         case MenuCommand::QamariLeapList:
+            lists::OpenQamariLeapList(this, services_.messages);
+            break;
         case MenuCommand::MiladiLeapList:
+            lists::OpenMiladiLeapList(this, services_.messages);
+            break;
         case MenuCommand::ShamsiYearDays:
+            lists::OpenShamsiYearList(this, services_.settings, services_.messages);
+            break;
         case MenuCommand::MiladiYearDays:
+            lists::OpenMiladiYearList(this, services_.messages);
+            break;
         case MenuCommand::Zodiac:
+            lists::OpenZodiacMonths(this);
             break;
         case MenuCommand::CrossConversion:
             tools::OpenCrossDialog(this, services_.messages);

@@ -173,11 +173,12 @@ void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
     if (outcome.animalName)
         animalButton_->setText(qt(*outcome.animalName));
     if (outcome.saveLines) {
-        saveList_->setUpdatesEnabled(false);
-        saveList_->clearLines();
+        QList<deco::ColourList::Line> lines;
+        lines.reserve(static_cast<qsizetype>(outcome.saveLines->size()));
         for (const std::string& line : *outcome.saveLines)
-            saveList_->addLine(kPaletteBlack, kPaletteWhite, qt(line));
-        saveList_->setUpdatesEnabled(true);
+            lines.append({kPaletteBlack, kPaletteWhite, qt(line)});
+        saveList_->clearLines();
+        saveList_->addLines(lines);
     }
 }
 

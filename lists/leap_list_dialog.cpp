@@ -75,11 +75,10 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(QLatin1String(kWidestLine)) +
                           kColumnAir);
     list_->setMinimumSize(kListWidth, kListHeight);
-    // The list lays its lines out once, after the last one is in.
-    list_->setUpdatesEnabled(false);
+    QList<deco::ColourList::Line> lines;
     for (const std::string& line : kind.lines())
-        list_->addLine(kPaletteBlue, kPaletteWhite, qt(line));
-    list_->setUpdatesEnabled(true);
+        lines.append({kPaletteBlue, kPaletteWhite, qt(line)});
+    list_->addLines(lines);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

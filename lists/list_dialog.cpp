@@ -88,10 +88,6 @@ void ShowDisabledTextPlain(QPushButton& button) {
     button.setPalette(palette);
 }
 
-void KeepOneColumn(deco::ColourList& list) {
-    list.setFlow(QListView::TopToBottom);
-}
-
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
                     Reporter& messages) {
     std::vector<std::string> lines;

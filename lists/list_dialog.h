@@ -47,11 +47,6 @@ void SetFieldBackground(QLineEdit& field, const QColor& colour);
 // rather than the greyed one, so that the name reads clearly.
 void ShowDisabledTextPlain(QPushButton& button);
 
-// Lays the list's lines out in one column scrolling downwards. The colour list goes back to a
-// row laid left to right whenever its font changes while it has no column width, so the
-// windows set the flow again once their fonts are in.
-void KeepOneColumn(deco::ColourList& list);
-
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
 // leaves the list as it was.

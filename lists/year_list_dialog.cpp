@@ -81,11 +81,12 @@ void YearListDialog::showLines(const YearListOutcome& outcome) {
     }
     if (!outcome.lines)
         return;
-    list_->setUpdatesEnabled(false);
-    list_->clearLines();
+    QList<deco::ColourList::Line> lines;
+    lines.reserve(static_cast<qsizetype>(outcome.lines->size()));
     for (const ListLine& line : *outcome.lines)
-        list_->addLine(line.textColour, line.backColour, qt(line.text));
-    list_->setUpdatesEnabled(true);
+        lines.append({line.textColour, line.backColour, qt(line.text)});
+    list_->clearLines();
+    list_->addLines(lines);
 }
 
 void YearListDialog::keyPressEvent(QKeyEvent* event) {
@@ -145,7 +146,6 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     layout->addLayout(animalRow);
     layout->addWidget(list_, 1);
     layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
-    KeepOneColumn(*list_);
 }
 
 void CListYearDayDlg::build() {
@@ -180,7 +180,6 @@ CStartDlg::CStartDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* pare
     layout->addLayout(yearRow);
     layout->addWidget(list_, 1);
     layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
-    KeepOneColumn(*list_);
 }
 
 void CStartDlg::build() {

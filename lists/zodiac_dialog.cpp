@@ -97,7 +97,6 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
         list_->addLine(month.colour, kPaletteWhite, qt(month.line));
     list_->scrollToTop();
     // The twelve lines show whole, without a scroll bar.
-    KeepOneColumn(*list_);
     const int lineHeight = list_->sizeHintForRow(0);
     list_->setFixedSize(
         list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kLineRoom,

@@ -22,18 +22,30 @@ ColourList::ColourList(QWidget* parent) : QListWidget(parent) {
             [this](QListWidgetItem* item) { emit lineDoubleClicked(row(item)); });
 }
 
-void ColourList::addLine(int textColour, int backColour, const QString& text) {
+void ColourList::append(const Line& line) {
     if (count() >= capacity_) {
         for (int i = 0; i < kLinesDroppedWhenFull && count() > 0; ++i) delete takeItem(0);
     }
-    auto* item = new QListWidgetItem(shownText(text));
-    item->setData(kTextRole, text);
-    item->setForeground(paletteColour(textColour));
-    item->setBackground(paletteColour(backColour));
+    auto* item = new QListWidgetItem(shownText(line.text));
+    item->setData(kTextRole, line.text);
+    item->setForeground(paletteColour(line.textColour));
+    item->setBackground(paletteColour(line.backColour));
     addItem(item);
-    scrollToItem(item);
+}
+
+void ColourList::addLine(int textColour, int backColour, const QString& text) {
+    addLines({{textColour, backColour, text}});
+}
+
+void ColourList::addLines(const QList<Line>& lines) {
+    if (lines.isEmpty())
+        return;
+    setUpdatesEnabled(false);
+    for (const Line& line : lines) append(line);
+    scrollToItem(item(count() - 1));
     clearSelection();
     setCurrentItem(nullptr);
+    setUpdatesEnabled(true);
 }
 
 QString ColourList::lineText(int index) const {
@@ -59,7 +71,7 @@ void ColourList::changeEvent(QEvent* event) {
 
 void ColourList::applyColumns() {
     const bool columns = columnWidth_ > 0;
-    setFlow(columns ? QListView::TopToBottom : QListView::LeftToRight);
+    setFlow(QListView::TopToBottom);
     setWrapping(columns);
     setResizeMode(columns ? QListView::Adjust : QListView::Fixed);
     // Lines of a column are as high as the font needs plus a little air.

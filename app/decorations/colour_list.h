@@ -17,9 +17,18 @@ class ColourList : public QListWidget {
 
     explicit ColourList(QWidget* parent = nullptr);
 
+    struct Line {
+        int textColour;
+        int backColour;
+        QString text;
+    };
+
     // Appends text in the palette colours textColour on backColour, scrolls it into view and
     // leaves no line selected. A CR LF in the text is shown as one blank.
     void addLine(int textColour, int backColour, const QString& text);
+    // The same for many lines at once: what shows afterwards is what adding them one by one
+    // shows (the last line in view, none selected), laid out and scrolled only once.
+    void addLines(const QList<Line>& lines);
     // The text of line index exactly as it was added, or the empty text for no such line.
     QString lineText(int index) const;
     int lineCount() const { return count(); }
@@ -39,6 +48,7 @@ class ColourList : public QListWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void append(const Line& line);
     void applyColumns();
 
     int capacity_ = kDefaultCapacity;
