@@ -86,6 +86,11 @@ constexpr Ymd miladiFromDays(std::int64_t absolute) {
     return {year, month, day};
 }
 
+constexpr int miladiMonthLength(std::int64_t year, int month) {
+    constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kLengths[month - 1] + (month == 2 && isGregorianLeap(year) ? 1 : 0);
+}
+
 // Miladi weekday index, Sunday 0 to Saturday 6 (absolute day 1 was a Monday).
 constexpr int miladiWeekdayIndex(std::int64_t absolute) {
     return static_cast<int>(floorMod(absolute, 7));
@@ -147,6 +152,16 @@ constexpr std::int64_t shamsiYearStart(std::int64_t year) {
            kShamsiCycleDays *
                (static_cast<std::int64_t>(cycles) - static_cast<std::int64_t>(kShamsiCycleShift)) +
            kShamsiCycleDayZero;
+}
+
+// Days of a Shamsi month as the year lists show them: Esfand has 30 days in a year of the leap
+// list.
+constexpr int shamsiMonthLength(std::int64_t year, int month) {
+    if (month <= 6)
+        return 31;
+    if (month <= 11)
+        return 30;
+    return isShamsiListLeap(year) ? 30 : 29;
 }
 
 // Days before month m of a Shamsi year (Esfand taken as 30 days, so months past it count on).

@@ -3,6 +3,7 @@
 
 #include "calendar/animal.h"
 #include "calendar/date_text.h"
+#include "calendar/day_count.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr int kLastShamsiYear = 4000;
 constexpr std::string_view kFourBlanks = "    ";
 constexpr std::string_view kFiveBlanks = "     ";
-
-int shamsiMonthLength(int year, int month) {
-    if (month <= 6)
-        return 31;
-    if (month <= 11)
-        return 30;
-    return CShamsi::IsShamsiLeap(year) ? 30 : 29;
-}
 
 // 1 Farvardin to 25 Tir of year 1 come before the first Qamari day.
 bool beforeQamariStart(int year, int month, int day) {
@@ -77,7 +70,7 @@ AllDatesOutcome BuildAllDates(std::u16string_view yearText,
     saveLines.push_back(saveHeader());
     outcome.rows.reserve(366);
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= shamsiMonthLength(year, month); ++day) {
+        for (int day = 1; day <= cal::shamsiMonthLength(year, month); ++day) {
             const std::string_view weekday =
                 engine.ShamsiWeekday(year, month, day, true, true).text;
             if (weekdayFilter && weekday != *weekdayFilter)

@@ -39,15 +39,6 @@ constexpr const char* kWidestCell = "0000/00/00";
 constexpr int kCellAir = 36;
 const QColor kHeaderBack(228, 234, 244);
 
-void playClip(deco::ClipPlayer& clip, int number) {
-    if (number == 0)
-        return;
-    clip.stop();
-    clip.closeClip();
-    if (clip.open(number))
-        clip.play();
-}
-
 void setCell(QTableWidget& table, int row, int column, const QString& text) {
     QTableWidgetItem* item = table.item(row, column);
     if (item->text() != text)
@@ -161,7 +152,7 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* 
 void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
     const AllDatesOutcome outcome = BuildAllDates(Utf16Of(yearField_->text()), weekdayFilter);
     showTable(outcome);
-    playClip(*clip_, outcome.animalClip);
+    PlayAnimalClip(*clip_, outcome.animalClip);
     if (outcome.message) {
         messages_.report(*outcome.message);
         return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/decorations/clip_player.h"
 #include "app/decorations/colour_list.h"
 #include "app/program_icon.h"
 #include "platform/fonts.h"
@@ -97,6 +98,15 @@ void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileCh
     SaveListToFile(lines, spec, noting, messages);
     if (noting.chosen() && list.lineCount() > 0)
         list.setCurrentRow(list.lineCount() - 1);
+}
+
+void PlayAnimalClip(deco::ClipPlayer& clip, int number) {
+    if (number == 0)
+        return;
+    clip.stop();
+    clip.closeClip();
+    if (clip.open(number))
+        clip.play();
 }
 
 }  // namespace tarvex::lists

@@ -17,8 +17,9 @@ class QPushButton;
 class QWidget;
 
 namespace tarvex::deco {
+class ClipPlayer;
 class ColourList;
-}
+}  // namespace tarvex::deco
 
 namespace tarvex::lists {
 
@@ -52,5 +53,8 @@ void ShowDisabledTextPlain(QPushButton& button);
 // leaves the list as it was.
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
                     Reporter& messages);
+
+// Starts the clip of a year's animal from its first frame; 0 leaves the animation as it is.
+void PlayAnimalClip(deco::ClipPlayer& clip, int number);
 
 }  // namespace tarvex::lists

@@ -3,6 +3,7 @@
 
 #include "calendar/animal.h"
 #include "calendar/date_text.h"
+#include "calendar/day_count.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -20,19 +21,6 @@ constexpr int kFirstMiladiYear = 100;
 constexpr int kLastMiladiYear = 4622;
 constexpr std::string_view kFourBlanks = "    ";
 constexpr std::string_view kFriday = "جمعه";
-
-int shamsiMonthLength(int year, int month) {
-    if (month <= 6)
-        return 31;
-    if (month <= 11)
-        return 30;
-    return CShamsi::IsShamsiLeap(year) ? 30 : 29;
-}
-
-int miladiMonthLength(int year, int month) {
-    static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kLengths[month - 1] + (month == 2 && CShamsi::IsMiladiLeap(year) ? 1 : 0);
-}
 
 // "%s    %s/%.2d/%.2d", or without the leading zeros.
 std::string dayLine(std::string_view weekday, const std::string& yearText, int month, int day,
@@ -77,7 +65,7 @@ YearListOutcome BuildShamsiYearList(std::u16string_view yearText, int language) 
     std::vector<ListLine> lines;
     lines.reserve(366);
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= shamsiMonthLength(year, month); ++day) {
+        for (int day = 1; day <= cal::shamsiMonthLength(year, month); ++day) {
             const std::string_view weekday =
                 engine.ShamsiWeekday(year, month, day, true, !english).text;
             lines.push_back({dayLine(weekday, typed, month, day, !english),
@@ -104,7 +92,7 @@ YearListOutcome BuildMiladiYearList(std::u16string_view yearText) {
     std::vector<ListLine> lines;
     lines.reserve(366);
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= miladiMonthLength(year, month); ++day) {
+        for (int day = 1; day <= cal::miladiMonthLength(year, month); ++day) {
             lines.push_back({dayLine(engine.MiladiWeekdayName(year, month, day, true, true).text,
                                      typed, month, day, true),
                              kPaletteBlack, kPaletteWhite});

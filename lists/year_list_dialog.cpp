@@ -33,15 +33,6 @@ constexpr int kSpacing = 8;
 // The leap label keeps room for its word, so the year row does not move when it appears.
 constexpr const char* kLeapRoom = "Leap Year";
 
-void playClip(deco::ClipPlayer& clip, int number) {
-    if (number == 0)
-        return;
-    clip.stop();
-    clip.closeClip();
-    if (clip.open(number))
-        clip.play();
-}
-
 QPushButton* makeSaveButton(QWidget* parent, std::string_view text) {
     auto* button = new QPushButton(qt(text), parent);
     button->setObjectName(QStringLiteral("saveButton"));
@@ -151,7 +142,7 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
 void CListYearDayDlg::build() {
     const QString typed = yearField_->text();
     const YearListOutcome outcome = BuildShamsiYearList(Utf16Of(typed), language_);
-    playClip(*clip_, outcome.animalClip);
+    PlayAnimalClip(*clip_, outcome.animalClip);
     if (outcome.leapLabel)
         (language_ == kEnglish ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
     if (outcome.animalName)
