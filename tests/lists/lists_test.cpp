@@ -2,9 +2,11 @@
 // zodiac choice, and saving a list byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -224,6 +226,27 @@ TEST(ListExport, ByteTextAndCountedUnicodeLayouts) {
     const std::size_t n =
         static_cast<unsigned char>(year[4]) | (static_cast<unsigned char>(year[5]) << 8);
     EXPECT_EQ(year.size(), 6 + 2 * n);
+    // The count takes one byte up to 254 units, then 0xFF and two bytes up to 65533, then
+    // 0xFF 0xFFFF and four bytes; each line "x" is three units with its line end.
+    struct Border {
+        std::size_t units;
+        std::string header;
+    };
+    const Border borders[] = {
+        {254, std::string("\xFF\xFE\xFF\xFE", 4)},
+        {255, std::string("\xFF\xFE\xFF\xFF\xFF\x00", 6)},
+        {65533, std::string("\xFF\xFE\xFF\xFF\xFD\xFF", 6)},
+        {65534, std::string("\xFF\xFE\xFF\xFF\xFF\xFF\xFE\xFF\x00\x00", 10)},
+    };
+    for (const Border& border : borders) {
+        // units / 3 lines of "x", topped up by one line of "xx" or "xxx" where needed.
+        std::vector<std::string> lines(border.units / 3 - (border.units % 3 ? 1 : 0), "x");
+        if (border.units % 3)
+            lines.push_back(std::string(border.units % 3 + 1, 'x'));
+        const std::string file = counted(lines);
+        EXPECT_EQ(file.substr(0, border.header.size()), border.header) << border.units;
+        EXPECT_EQ(file.size(), border.header.size() + 2 * border.units) << border.units;
+    }
     const std::string big = counted(std::vector<std::string>(40000, "x"));
     EXPECT_EQ(big.substr(0, 6), "\xFF\xFE\xFF\xFF\xFF\xFF");
     EXPECT_EQ(big.size(), 10u + 2u * 120000u);
@@ -258,6 +281,33 @@ class ScriptedChooser : public tarvex::SaveFileChooser {
   private:
     std::optional<std::string> answer_;
 };
+
+TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+    // A file-size limit stops the write part way, as a full disk would, even for root.
+    const std::string path = dir_ + "/dates.txt";
+    const std::string old = "the old list, kept whole";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << old;
+    }
+    struct rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = previous;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    tarvex::test::RecordingReporter reporter;
+    ScriptedChooser chooser(path);
+    const bool saved = tarvex::SaveListToFile(std::vector<std::string>(100, "1403/01/01"),
+                                              tarvex::save_specs::kShamsiDates, chooser, reporter);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(path), old);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].rfind("فایل ذخیره نشد.", 0), 0u);
+    EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 1").c_str()), 0);
+}
 
 TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     const std::string path = dir_ + "/leap.txt";
