@@ -10,7 +10,6 @@
 
 #include "app/decorations/clip_player.h"
 #include "app/decorations/colour_list.h"
-#include "app/program_icon.h"
 #include "platform/fonts.h"
 
 namespace tarvex::lists {
@@ -19,7 +18,6 @@ namespace {
 
 // Room for a year of up to five digits with space either side.
 constexpr const char* kWidestYear = "000000";
-constexpr int kFieldPadding = 28;
 
 // Passes the question on and notes whether the user chose a file.
 class NotingChooser final : public SaveFileChooser {
@@ -39,47 +37,8 @@ class NotingChooser final : public SaveFileChooser {
 
 }  // namespace
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string_view Utf16Of(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-void DressListWindow(QDialog& window, std::string_view caption) {
-    window.setLayoutDirection(Qt::RightToLeft);
-    window.setFont(WindowFont());
-    window.setWindowTitle(qt(caption));
-    window.setWindowIcon(app::ProgramIcon(app::IconId::Window));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kListBackground);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int fontHeight) {
-    auto* label = new QLabel(qt(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    if (fontHeight > 0)
-        label->setFont(FontOfHeight(fontHeight));
-    return label;
-}
-
 QLineEdit* MakeYearField(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setAlignment(Qt::AlignCenter);
-    field->setLayoutDirection(Qt::LeftToRight);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestYear)) +
-                           kFieldPadding);
-    return field;
-}
-
-void SetFieldBackground(QLineEdit& field, const QColor& colour) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, colour);
-    field.setPalette(palette);
+    return app::MakeCentredField(parent, name, kWidestYear);
 }
 
 void ShowDisabledTextPlain(QPushButton& button) {

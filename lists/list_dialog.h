@@ -7,6 +7,7 @@
 #include <QString>
 #include <string_view>
 
+#include "app/window_dressing.h"
 #include "calendar/reporter.h"
 #include "lists/list_export.h"
 
@@ -23,26 +24,24 @@ class ColourList;
 
 namespace tarvex::lists {
 
-inline const QColor kListBackground(242, 246, 251);
+inline const QColor kListBackground = app::kWindowBackground;
 // The year field of a leap year, and of any other year.
 inline const QColor kLeapField(255, 198, 255);
 inline const QColor kCommonField(255, 255, 255);
 
-QString qt(std::string_view text);
-// The UTF-16 units of a field's text, as the models read a typed year; valid while text is.
-std::u16string_view Utf16Of(const QString& text);
+using app::MakeLabel;
+using app::qt;
+using app::SetFieldBackground;
+using app::Utf16Of;
 
 // Right to left, the window font, the list background, the program's icon and the caption.
-void DressListWindow(QDialog& window, std::string_view caption);
-
-// A label drawn on the window's own background.
-QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int fontHeight = 0);
+inline void DressListWindow(QDialog& window, std::string_view caption) {
+    app::DressWindow(window, caption);
+}
 
 // The centred one-line year field; the year reads left to right whatever the window's
 // direction.
 QLineEdit* MakeYearField(QWidget* parent, const char* name);
-
-void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
 // The animal's name stands on a button that takes no press; its text keeps the usual colour
 // rather than the greyed one, so that the name reads clearly.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string_view>
 
+#include "app/window_dressing.h"
+
 class QDialog;
 class QFont;
 class QHBoxLayout;
@@ -15,22 +17,22 @@ class QWidget;
 
 namespace tarvex::tools {
 
-inline const QColor kToolBackground(242, 246, 251);
+inline const QColor kToolBackground = app::kWindowBackground;
 inline const QColor kFieldWhite(255, 255, 255);
 
-QString qt(std::string_view text);
+using app::MakeLabel;
+using app::qt;
+using app::SetFieldBackground;
 
 // Right to left, the window font, the tool background under every label, and the program's
 // icon.
-void DressToolWindow(QDialog& window, std::string_view title);
-
-QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text);
+inline void DressToolWindow(QDialog& window, std::string_view title) {
+    app::DressWindow(window, title);
+}
 
 // A one-line field wide enough for a date of the program's range; dates and numbers read left to
 // right whatever the window's direction.
 QLineEdit* MakeDateField(QWidget* parent, const char* name, bool readOnly);
-
-void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
 // A line holding one control at its start, the reading side. Alignment flags would follow the
 // control's own direction, and the date fields run left to right.
