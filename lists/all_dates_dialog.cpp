@@ -13,9 +13,7 @@
 #include <QTableWidget>
 
 #include "app/decorations/clip_player.h"
-#include "app/decorations/clips.h"
 #include "app/decorations/colour_list.h"
-#include "commands/command_texts.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/qt_save_file_chooser.h"
@@ -30,7 +28,6 @@ namespace {
 namespace texts = list_texts;
 
 constexpr int kLeapLabelHeight = 30;
-constexpr int kAnimalHeight = 35;
 constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
 constexpr int kTableHeight = 320;
@@ -68,16 +65,8 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* 
     yearField_ = MakeYearField(this, "yearField");
     leapLabel_ = MakeLabel(this, "leapLabel", {}, kLeapLabelHeight);
     leapLabel_->setMinimumWidth(leapLabel_->fontMetrics().horizontalAdvance(qt(texts::kLeapWord)));
-    animalButton_ = new QPushButton(this);
-    animalButton_->setObjectName(QStringLiteral("animalButton"));
-    animalButton_->setFont(FontOfHeight(kAnimalHeight));
-    animalButton_->setFlat(true);
-    animalButton_->setEnabled(false);
-    animalButton_->setAutoDefault(false);
-    ShowDisabledTextPlain(*animalButton_);
-    clip_ = new deco::ClipPlayer(this);
-    clip_->setObjectName(QStringLiteral("animalClip"));
-    clip_->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);
+    animalButton_ = MakeAnimalButton(this);
+    clip_ = MakeAnimalClip(this);
 
     filter_ = new QComboBox(this);
     filter_->setObjectName(QStringLiteral("weekdayFilter"));
@@ -133,12 +122,7 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* 
     yearRow->addWidget(MakeLabel(this, "filterLabel", texts::kFilterLabel));
     yearRow->addWidget(filter_);
 
-    auto* animalRow = new QHBoxLayout;
-    animalRow->setSpacing(kSpacing);
-    animalRow->addWidget(MakeLabel(this, "animalYearLabel", command_texts::kYearWord));
-    animalRow->addWidget(animalButton_);
-    animalRow->addStretch();
-    animalRow->addWidget(clip_);
+    QHBoxLayout* animalRow = MakeAnimalRow(this, *animalButton_, *clip_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

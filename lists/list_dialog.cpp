@@ -1,6 +1,7 @@
 // The list windows' common dressing and their save.
 #include "lists/list_dialog.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "app/decorations/clip_player.h"
+#include "app/decorations/clips.h"
 #include "app/decorations/colour_list.h"
+#include "commands/command_texts.h"
 #include "platform/fonts.h"
 
 namespace tarvex::lists {
@@ -18,6 +21,8 @@ namespace {
 
 // Room for a year of up to five digits with space either side.
 constexpr const char* kWidestYear = "000000";
+constexpr int kAnimalHeight = 35;
+constexpr int kAnimalRowSpacing = 8;
 
 // Passes the question on and notes whether the user chose a file.
 class NotingChooser final : public SaveFileChooser {
@@ -41,11 +46,35 @@ QLineEdit* MakeYearField(QWidget* parent, const char* name) {
     return app::MakeCentredField(parent, name, kWidestYear);
 }
 
-void ShowDisabledTextPlain(QPushButton& button) {
-    QPalette palette = button.palette();
+QPushButton* MakeAnimalButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("animalButton"));
+    button->setFont(FontOfHeight(kAnimalHeight));
+    button->setFlat(true);
+    button->setEnabled(false);
+    button->setAutoDefault(false);
+    QPalette palette = button->palette();
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
                      palette.color(QPalette::Active, QPalette::WindowText));
-    button.setPalette(palette);
+    button->setPalette(palette);
+    return button;
+}
+
+deco::ClipPlayer* MakeAnimalClip(QWidget* parent) {
+    auto* clip = new deco::ClipPlayer(parent);
+    clip->setObjectName(QStringLiteral("animalClip"));
+    clip->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);
+    return clip;
+}
+
+QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::ClipPlayer& clip) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(kAnimalRowSpacing);
+    row->addWidget(MakeLabel(parent, "animalYearLabel", command_texts::kYearWord));
+    row->addWidget(&animalButton);
+    row->addStretch();
+    row->addWidget(&clip);
+    return row;
 }
 
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,

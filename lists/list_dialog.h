@@ -12,6 +12,7 @@
 #include "lists/list_export.h"
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,7 +46,11 @@ QLineEdit* MakeYearField(QWidget* parent, const char* name);
 
 // The animal's name stands on a button that takes no press; its text keeps the usual colour
 // rather than the greyed one, so that the name reads clearly.
-void ShowDisabledTextPlain(QPushButton& button);
+QPushButton* MakeAnimalButton(QWidget* parent);
+// The clip of the year's animal, keeping its room before the first year is typed.
+deco::ClipPlayer* MakeAnimalClip(QWidget* parent);
+// "سال", the animal's name, and its clip at the far end of the line.
+QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::ClipPlayer& clip);
 
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice

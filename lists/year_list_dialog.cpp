@@ -9,9 +9,7 @@
 #include <QPushButton>
 
 #include "app/decorations/clip_player.h"
-#include "app/decorations/clips.h"
 #include "app/decorations/colour_list.h"
-#include "commands/command_texts.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/qt_save_file_chooser.h"
@@ -25,7 +23,6 @@ namespace texts = list_texts;
 
 constexpr int kEnglish = 1;
 constexpr int kLeapLabelHeight = 30;
-constexpr int kAnimalHeight = 35;
 constexpr int kListWidth = 280;
 constexpr int kListHeight = 300;
 constexpr int kMargin = 12;
@@ -102,17 +99,8 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     leapLabel_ = makeLeapLabel(this, "leapLabel");
     if (english)
         leapLabel_->setText(qt(texts::kYearEnglish));
-    animalButton_ = new QPushButton(this);
-    animalButton_->setObjectName(QStringLiteral("animalButton"));
-    animalButton_->setFont(FontOfHeight(kAnimalHeight));
-    animalButton_->setFlat(true);
-    animalButton_->setEnabled(false);
-    animalButton_->setAutoDefault(false);
-    ShowDisabledTextPlain(*animalButton_);
-    clip_ = new deco::ClipPlayer(this);
-    clip_->setObjectName(QStringLiteral("animalClip"));
-    // The clip keeps its room before the first year is typed.
-    clip_->setMinimumSize(deco::clipFormat(deco::kRatClip)->size);
+    animalButton_ = MakeAnimalButton(this);
+    clip_ = MakeAnimalClip(this);
     saveButton_ = makeSaveButton(this, english ? texts::kSaveEnglish : texts::kSaveButton);
     connect(saveButton_, &QPushButton::clicked, this, &YearListDialog::saveList);
 
@@ -123,12 +111,7 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     yearRow->addWidget(leapLabel_);
     yearRow->addStretch();
 
-    auto* animalRow = new QHBoxLayout;
-    animalRow->setSpacing(kSpacing);
-    animalRow->addWidget(MakeLabel(this, "animalYearLabel", command_texts::kYearWord));
-    animalRow->addWidget(animalButton_);
-    animalRow->addStretch();
-    animalRow->addWidget(clip_);
+    QHBoxLayout* animalRow = MakeAnimalRow(this, *animalButton_, *clip_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
