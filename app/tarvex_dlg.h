@@ -20,9 +20,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tarvex::widgets {
+class BalloonTip;
+}
+
 namespace tarvex::app {
 
-class BalloonTip;
 class LoopingClip;
 
 // What the window asks of the desktop; tests hand in fakes.
@@ -91,7 +94,7 @@ class CTarvexDlg final : public QDialog {
     QLabel* todayShamsi_ = nullptr;
     QLabel* todayQamari_ = nullptr;
     QLabel* todayMiladi_ = nullptr;
-    BalloonTip* balloon_ = nullptr;
+    widgets::BalloonTip* balloon_ = nullptr;
 };
 
 }  // namespace tarvex::app

@@ -6,8 +6,9 @@
 #include <QSystemTrayIcon>
 
 #include "app/main_texts.h"
-#include "app/program_icon.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "widgets/program_icon.h"
 
 namespace tarvex::app {
 
@@ -15,10 +16,6 @@ namespace {
 
 // The notification area shows at most this many characters of a tooltip.
 constexpr qsizetype kTooltipLength = 64;
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void SystemTray::place(const QString& tooltip) {
     connect(show, &QAction::triggered, this, &Tray::showRequested);
     connect(exit, &QAction::triggered, this, &Tray::exitRequested);
 
-    icon_ = std::make_unique<QSystemTrayIcon>(ProgramIcon(IconId::Tray));
+    icon_ = std::make_unique<QSystemTrayIcon>(widgets::ProgramIcon(widgets::IconId::Tray));
     icon_->setToolTip(tooltip.left(kTooltipLength));
     icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this,

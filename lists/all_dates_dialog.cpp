@@ -12,14 +12,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/colour_list.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/qt_save_file_chooser.h"
 #include "lists/year_days.h"
 #include "platform/fonts.h"
 #include "platform/grid_check.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 

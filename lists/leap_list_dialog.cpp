@@ -4,15 +4,15 @@
 
 #include <QBoxLayout>
 
-#include "app/decorations/colour_list.h"
-#include "app/decorations/pictures.h"
-#include "app/decorations/super_tooltip.h"
 #include "lists/leap_lists.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/qt_save_file_chooser.h"
 #include "lists/year_detail_dialog.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/decorations/pictures.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace tarvex::lists {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/clips.h"
-#include "app/decorations/colour_list.h"
 #include "commands/command_texts.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/clips.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 
@@ -43,7 +43,7 @@ class NotingChooser final : public SaveFileChooser {
 }  // namespace
 
 QLineEdit* MakeYearField(QWidget* parent, const char* name) {
-    return app::MakeCentredField(parent, name, kWidestYear);
+    return widgets::MakeCentredField(parent, name, kWidestYear);
 }
 
 QPushButton* MakeAnimalButton(QWidget* parent) {

@@ -7,9 +7,10 @@
 #include <QString>
 #include <string_view>
 
-#include "app/window_dressing.h"
 #include "calendar/reporter.h"
 #include "lists/list_export.h"
+#include "platform/qt_text.h"
+#include "widgets/window_dressing.h"
 
 class QDialog;
 class QHBoxLayout;
@@ -25,19 +26,17 @@ class ColourList;
 
 namespace tarvex::lists {
 
-inline const QColor kListBackground = app::kWindowBackground;
+inline const QColor kListBackground = widgets::kWindowBackground;
 // The year field of a leap year, and of any other year.
 inline const QColor kLeapField(255, 198, 255);
 inline const QColor kCommonField(255, 255, 255);
 
-using app::MakeLabel;
-using app::qt;
-using app::SetFieldBackground;
-using app::Utf16Of;
+using widgets::MakeLabel;
+using widgets::SetFieldBackground;
 
 // Right to left, the window font, the list background, the program's icon and the caption.
 inline void DressListWindow(QDialog& window, std::string_view caption) {
-    app::DressWindow(window, caption);
+    widgets::DressWindow(window, caption);
 }
 
 // The centred one-line year field; the year reads left to right whatever the window's

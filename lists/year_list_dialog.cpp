@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/colour_list.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/qt_save_file_chooser.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 

@@ -10,9 +10,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/colour_list.h"
-#include "app/decorations/super_tooltip.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/leap_list_dialog.h"
 #include "lists/year_detail_dialog.h"
@@ -21,6 +18,9 @@
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "screenshots/shot.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void renderZodiac(const QDir& out) {
     lists::CFalakiDlg window;
     window.show();
     QApplication::processEvents();
-    save(window, out, "zodiac.png", find<app::BalloonTip>(window, "balloonTip"));
+    save(window, out, "zodiac.png", find<widgets::BalloonTip>(window, "balloonTip"));
 
     ZodiacChoice choice;
     choice.choose(4);

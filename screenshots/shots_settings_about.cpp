@@ -5,13 +5,13 @@
 
 #include "app/about_dialog.h"
 #include "app/colour_chooser.h"
-#include "app/decorations/window_animation.h"
 #include "app/settings_dialog.h"
 #include "app/settings_model.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "screenshots/shot.h"
+#include "widgets/decorations/window_animation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/decorations/window_animation.h"
+#include "widgets/decorations/window_animation.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -9,13 +9,10 @@
 
 #include "app/main_texts.h"
 #include "app/tray.h"
+#include "platform/qt_text.h"
 
 namespace tarvex::app {
 namespace {
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMenu* trayMenu() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

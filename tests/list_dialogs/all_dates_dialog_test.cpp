@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/decorations/clip_player.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -14,6 +13,7 @@
 #include "lists/all_dates_dialog.h"
 #include "lists/list_texts.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/clip_player.h"
 
 namespace tarvex::lists::testing {
 namespace {

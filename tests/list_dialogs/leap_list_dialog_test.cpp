@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/decorations/super_tooltip.h"
 #include "calendar/names.h"
 #include "commands/command_texts.h"
 #include "lists/leap_list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/year_detail_dialog.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace tarvex::lists::testing {
 namespace {

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/decorations/colour_list.h"
 #include "lists/list_export.h"
 #include "tests/recording_reporter.h"
+#include "widgets/decorations/colour_list.h"
 
 // Failures print the texts themselves, not their UTF-16 units.
 inline void PrintTo(const QString& text, std::ostream* out) {

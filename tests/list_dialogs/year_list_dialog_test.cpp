@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/palette.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -13,6 +11,8 @@
 #include "lists/year_list_dialog.h"
 #include "platform/memory_settings_store.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/palette.h"
 
 namespace tarvex::lists::testing {
 namespace {

@@ -2,18 +2,18 @@
 // button, the chosen month taken once, and the balloon.
 #include <QPushButton>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/clip_player.h"
-#include "app/decorations/palette.h"
 #include "lists/list_texts.h"
 #include "lists/zodiac_dialog.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/palette.h"
 
 namespace tarvex::lists::testing {
 namespace {
 
-const app::BalloonTip* ShownBalloon(const QWidget& window) {
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+const widgets::BalloonTip* ShownBalloon(const QWidget& window) {
+    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
     return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
 }
 
@@ -99,10 +99,10 @@ TEST(ZodiacMonths, BalloonShowsAtOpeningAndOnAPressBesideTheList) {
     CFalakiDlg window;
     ShowActive(window);
     ASSERT_TRUE(QTest::qWaitFor([&window] { return ShownBalloon(window) != nullptr; }));
-    const app::BalloonTip* balloon = ShownBalloon(window);
+    const widgets::BalloonTip* balloon = ShownBalloon(window);
     EXPECT_EQ(balloon->text(), qs(list_texts::kZodiacHint));
 
-    const_cast<app::BalloonTip*>(balloon)->hide();
+    const_cast<widgets::BalloonTip*>(balloon)->hide();
     QTest::mouseClick(Find<deco::ColourList>(window, "zodiacList")->viewport(), Qt::LeftButton);
     EXPECT_EQ(ShownBalloon(window), nullptr);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/balloon_tip.h"
+#include "widgets/balloon_tip.h"
 
 // Failures print the texts themselves, not their UTF-16 units.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -54,8 +54,8 @@ inline QColor Background(const QWidget& window, const char* name) {
 }
 
 // The balloon the window shows, if it shows one.
-inline const app::BalloonTip* ShownBalloon(const QWidget& window) {
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+inline const widgets::BalloonTip* ShownBalloon(const QWidget& window) {
+    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
     return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 enum class IconId {
     Window = 175,
@@ -17,4 +17,4 @@ QPixmap DrawProgramIcon(IconId id, int size);
 // Every size the desktop asks for.
 QIcon ProgramIcon(IconId id);
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

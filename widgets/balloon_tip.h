@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 class BalloonTip final : public QWidget {
     Q_OBJECT
@@ -35,4 +35,4 @@ class BalloonTip final : public QWidget {
     QTimer expiry_;
 };
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

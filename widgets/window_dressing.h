@@ -1,5 +1,5 @@
-// What the program's tool and list windows share: the light background, the conversion of the
-// models' UTF-8 texts at the widget edge, and labels and fields made the same way in each.
+// What the program's tool and list windows share: the light background, and labels and fields
+// made the same way in each.
 #pragma once
 
 #include <QColor>
@@ -11,13 +11,9 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 inline const QColor kWindowBackground(242, 246, 251);
-
-QString qt(std::string_view text);
-// The UTF-16 units of a field's text, as the models read typed input; valid while text is.
-std::u16string_view Utf16Of(const QString& text);
 
 // Right to left, the window font, the light background under every label, the program's icon
 // and the title.
@@ -33,4 +29,4 @@ QLineEdit* MakeCentredField(QWidget* parent, const char* name, const char* wides
 
 void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

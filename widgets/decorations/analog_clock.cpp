@@ -1,5 +1,5 @@
 // The analog clock: hands from the shown time, the day in the date window below the centre.
-#include "app/decorations/analog_clock.h"
+#include "widgets/decorations/analog_clock.h"
 
 #include <QPainter>
 #include <QPainterPath>

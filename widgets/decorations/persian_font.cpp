@@ -1,5 +1,5 @@
 // Asks for the Persian face by family and lets Qt fall back to the desktop font without it.
-#include "app/decorations/persian_font.h"
+#include "widgets/decorations/persian_font.h"
 
 #include <QStringList>
 

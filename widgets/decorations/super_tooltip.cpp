@@ -1,5 +1,5 @@
 // The super tooltip: labels in a layout over a painted gradient card with its shadow.
-#include "app/decorations/super_tooltip.h"
+#include "widgets/decorations/super_tooltip.h"
 
 #include <QAbstractScrollArea>
 #include <QEnterEvent>

@@ -1,27 +1,20 @@
 // The common dressing of the tool and list windows.
-#include "app/window_dressing.h"
+#include "widgets/window_dressing.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/program_icon.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "widgets/program_icon.h"
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 namespace {
 // Space either side of the widest text of a field.
 constexpr int kFieldPadding = 28;
 }  // namespace
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string_view Utf16Of(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 void DressWindow(QDialog& window, std::string_view title) {
     window.setLayoutDirection(Qt::RightToLeft);
@@ -60,4 +53,4 @@ void SetFieldBackground(QLineEdit& field, const QColor& colour) {
     field.setPalette(palette);
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

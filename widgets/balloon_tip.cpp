@@ -1,6 +1,6 @@
 // The balloon is a frameless tool-tip window shaped by its own outline, so it looks the same with
 // or without a compositing desktop.
-#include "app/balloon_tip.h"
+#include "widgets/balloon_tip.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include "platform/fonts.h"
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 namespace {
 
@@ -107,4 +107,4 @@ void BalloonTip::resizeEvent(QResizeEvent* event) {
     setMask(QRegion(bubble().toFillPolygon().toPolygon()));
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

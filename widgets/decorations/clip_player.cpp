@@ -1,9 +1,9 @@
 // The clip player: a timer steps through the frames of the clip catalogue.
-#include "app/decorations/clip_player.h"
+#include "widgets/decorations/clip_player.h"
 
 #include <QPainter>
 
-#include "app/decorations/clips.h"
+#include "widgets/decorations/clips.h"
 
 namespace tarvex::deco {
 

@@ -1,9 +1,9 @@
 // The clip catalogue: the format of every clip and the scaling of its frames into a box.
-#include "app/decorations/clips.h"
+#include "widgets/decorations/clips.h"
 
 #include <algorithm>
 
-#include "app/decorations/clip_drawing.h"
+#include "widgets/decorations/clip_drawing.h"
 
 namespace tarvex::deco {
 

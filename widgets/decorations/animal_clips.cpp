@@ -10,8 +10,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/decorations/clip_drawing.h"
-#include "app/decorations/clips.h"
+#include "widgets/decorations/clip_drawing.h"
+#include "widgets/decorations/clips.h"
 
 namespace tarvex::deco::clipart {
 

@@ -1,9 +1,9 @@
 // The colour list: each line keeps the text it was given and shows it in its two colours.
-#include "app/decorations/colour_list.h"
+#include "widgets/decorations/colour_list.h"
 
 #include <QEvent>
 
-#include "app/decorations/palette.h"
+#include "widgets/decorations/palette.h"
 
 namespace tarvex::deco {
 

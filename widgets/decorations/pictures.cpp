@@ -1,6 +1,6 @@
 // Drawing of the bitmaps: a clock face with Persian numerals, the sunken date window and a
 // 16 x 16 floppy disk for the save link.
-#include "app/decorations/pictures.h"
+#include "widgets/decorations/pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/decorations/persian_font.h"
+#include "widgets/decorations/persian_font.h"
 
 namespace tarvex::deco {
 

@@ -1,6 +1,6 @@
 // The window animation: a frameless see-through window over the rectangle paints the
 // outlines while a local event loop runs, and is destroyed when the zoom ends.
-#include "app/decorations/window_animation.h"
+#include "widgets/decorations/window_animation.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

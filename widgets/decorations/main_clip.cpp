@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/decorations/clip_drawing.h"
+#include "widgets/decorations/clip_drawing.h"
 
 namespace tarvex::deco::clipart {
 

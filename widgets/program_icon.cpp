@@ -1,7 +1,7 @@
 // The icons: a calendar leaf with a blue band, a golden sun and a crescent moon, the three
 // calendars the program converts between. The tray's icon is the same leaf, bolder and without
 // the rings, to read well at 16 to 32 pixels.
-#include "app/program_icon.h"
+#include "widgets/program_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 
 namespace {
 
@@ -114,4 +114,4 @@ QIcon ProgramIcon(IconId id) {
     return icon;
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex::widgets

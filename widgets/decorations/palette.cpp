@@ -1,5 +1,5 @@
 // The colour list palette: the sixteen classic colours, in their fixed order.
-#include "app/decorations/palette.h"
+#include "widgets/decorations/palette.h"
 
 #include <array>
 
