@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "app/about_model.h"
-#include "app/rgb.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
+#include "platform/rgb.h"
 #include "widgets/decorations/analog_clock.h"
 #include "widgets/decorations/pictures.h"
 #include "widgets/decorations/window_animation.h"

@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <array>
 
-#include "app/colour_chooser.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
-#include "app/tray.h"
 #include "calendar/reporter.h"
 #include "platform/clock.h"
+#include "platform/colour_chooser.h"
 #include "platform/process_end.h"
 #include "platform/settings_store.h"
+#include "platform/tray.h"
 
 class QGroupBox;
 class QLabel;

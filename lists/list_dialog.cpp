@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/command_texts.h"
+#include "lists/list_texts.h"
 #include "platform/fonts.h"
 #include "widgets/decorations/clip_player.h"
 #include "widgets/decorations/clips.h"
@@ -28,8 +29,8 @@ constexpr int kAnimalRowSpacing = 8;
 class NotingChooser final : public SaveFileChooser {
   public:
     explicit NotingChooser(SaveFileChooser& chooser) : chooser_(chooser) {}
-    std::optional<std::string> chooseFile(const ListSaveSpec& spec) override {
-        auto path = chooser_.chooseFile(spec);
+    std::optional<std::string> chooseFile(const SaveRequest& request) override {
+        auto path = chooser_.chooseFile(request);
         chosen_ = path.has_value();
         return path;
     }
@@ -77,13 +78,17 @@ QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::Cli
     return row;
 }
 
+QtSaveFileChooser ListFileChooser() {
+    return QtSaveFileChooser(list_texts::kFileTypes, list_texts::kDefaultExtension);
+}
+
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    Reporter& messages) {
+                    FileWriter& files, Reporter& messages) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.lineCount()));
     for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i).toStdString());
     NotingChooser noting(chooser);
-    SaveListToFile(lines, spec, noting, messages);
+    SaveListToFile(lines, spec, noting, files, messages);
     if (noting.chosen() && list.lineCount() > 0)
         list.setCurrentRow(list.lineCount() - 1);
 }

@@ -9,6 +9,7 @@
 
 #include "calendar/reporter.h"
 #include "lists/list_export.h"
+#include "platform/qt_save_file_chooser.h"
 #include "platform/qt_text.h"
 #include "widgets/window_dressing.h"
 
@@ -51,11 +52,14 @@ deco::ClipPlayer* MakeAnimalClip(QWidget* parent);
 // "سال", the animal's name, and its clip at the far end of the line.
 QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::ClipPlayer& clip);
 
+// The save dialog of the list windows: text files or Word documents, ".txt" added to a bare name.
+QtSaveFileChooser ListFileChooser();
+
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
 // leaves the list as it was.
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    Reporter& messages);
+                    FileWriter& files, Reporter& messages);
 
 // Starts the clip of a year's animal from its first frame; 0 leaves the animation as it is.
 void PlayAnimalClip(deco::ClipPlayer& clip, int number);

@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/program_tray.h"
 #include "app/tarvex_dlg.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "platform/process_end.h"
+#include "platform/qt_colour_chooser.h"
 #include "screenshots/shot.h"
 #include "widgets/balloon_tip.h"
 
@@ -44,8 +46,8 @@ void render(const QDir& out, const char* file, int language, const QString& type
     FixedClock clock(kPictureDay);
     ModalMessageBox messages(QStringLiteral("tarvex"));
     NoEnd ending;
-    app::SystemTray tray;
-    app::QtColourChooser colours;
+    app::ProgramTray tray;
+    QtColourChooser colours;
     app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
     window.show();
     QApplication::processEvents();

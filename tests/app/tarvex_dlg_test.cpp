@@ -21,6 +21,7 @@
 #include "app/main_texts.h"
 #include "app/menu_commands.h"
 #include "commands/command_texts.h"
+#include "fake_tray.h"
 #include "fakes.h"
 #include "platform/memory_settings_store.h"
 #include "platform/qt_text.h"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 
 #include "app/main_texts.h"
-#include "app/tray.h"
+#include "app/program_tray.h"
 #include "platform/qt_text.h"
 
 namespace tarvex::app {
@@ -23,7 +23,7 @@ QMenu* trayMenu() {
 }
 
 TEST(SystemTray, TheMenuShowsOrEndsAndTheIconIsMadeOnce) {
-    SystemTray tray;
+    ProgramTray tray;
     EXPECT_FALSE(tray.placed());
     tray.place(QStringLiteral("1403/01/01"));
     ASSERT_TRUE(tray.placed());

@@ -1,4 +1,4 @@
-// Runs the decoration tests inside one application object on the offscreen platform.
+// Runs a program of window tests inside one application object on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,14 +1,13 @@
 // The save dialog over Qt's own file dialog, so that the extension is completed before the
 // question about replacing a file is asked, on every desktop alike.
-#include "lists/qt_save_file_chooser.h"
+#include "platform/qt_save_file_chooser.h"
 
 #include <QFile>
 #include <QFileDialog>
 
-#include "lists/list_dialog.h"
-#include "lists/list_texts.h"
+#include "platform/qt_text.h"
 
-namespace tarvex::lists {
+namespace tarvex {
 
 namespace {
 
@@ -21,10 +20,10 @@ QString suffixOf(const QString& filter) {
 
 }  // namespace
 
-QStringList SaveNameFilters() {
+QStringList SaveNameFilters(std::string_view fileTypes) {
     // The file types are written "description|pattern|description|pattern||"; a description
     // carries its pattern in brackets already, which Qt wants after a blank.
-    const QStringList parts = qt(list_texts::kFileTypes).split(QLatin1Char('|'));
+    const QStringList parts = qt(fileTypes).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty())
@@ -38,24 +37,29 @@ QStringList SaveNameFilters() {
     return filters;
 }
 
-std::optional<std::string> QtSaveFileChooser::chooseFile(const ListSaveSpec& spec) {
-    QFileDialog dialog(owner_, qt(spec.title));
+QtSaveFileChooser::QtSaveFileChooser(std::string_view fileTypes, std::string_view defaultExtension,
+                                     QWidget* owner)
+    : filters_(SaveNameFilters(fileTypes)),
+      defaultSuffix_(qt(defaultExtension).mid(1)),
+      owner_(owner) {}
+
+std::optional<std::string> QtSaveFileChooser::chooseFile(const SaveRequest& request) {
+    QFileDialog dialog(owner_, qt(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setSizeGripEnabled(true);
-    const QStringList filters = SaveNameFilters();
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(qt(list_texts::kDefaultExtension).mid(1));
+    dialog.setNameFilters(filters_);
+    dialog.selectNameFilter(filters_.front());
+    dialog.setDefaultSuffix(defaultSuffix_);
     // Choosing the Word type changes only the extension a bare name gets.
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    dialog.selectFile(qt(spec.fileName));
+    dialog.selectFile(qt(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
-}  // namespace tarvex::lists
+}  // namespace tarvex

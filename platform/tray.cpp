@@ -1,16 +1,13 @@
 // The tray icon over QSystemTrayIcon; a click opens the menu, a double click shows the window.
-#include "app/tray.h"
+#include "platform/tray.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "app/main_texts.h"
 #include "platform/fonts.h"
-#include "platform/qt_text.h"
-#include "widgets/program_icon.h"
 
-namespace tarvex::app {
+namespace tarvex {
 
 namespace {
 
@@ -19,7 +16,9 @@ constexpr qsizetype kTooltipLength = 64;
 
 }  // namespace
 
-SystemTray::SystemTray() = default;
+SystemTray::SystemTray(QIcon icon, QString showItem, QString exitItem)
+    : picture_(std::move(icon)), showItem_(std::move(showItem)), exitItem_(std::move(exitItem)) {}
+
 SystemTray::~SystemTray() = default;
 
 bool SystemTray::available() const {
@@ -33,17 +32,17 @@ void SystemTray::place(const QString& tooltip) {
     menu_->setObjectName(QStringLiteral("trayMenu"));
     menu_->setLayoutDirection(Qt::RightToLeft);
     menu_->setFont(WindowFont());
-    QAction* show = menu_->addAction(qt(main_texts::kTrayShow));
+    QAction* show = menu_->addAction(showItem_);
     QFont bold = menu_->font();
     bold.setBold(true);
     show->setFont(bold);
     menu_->setDefaultAction(show);
     menu_->addSeparator();
-    QAction* exit = menu_->addAction(qt(main_texts::kTrayExit));
+    QAction* exit = menu_->addAction(exitItem_);
     connect(show, &QAction::triggered, this, &Tray::showRequested);
     connect(exit, &QAction::triggered, this, &Tray::exitRequested);
 
-    icon_ = std::make_unique<QSystemTrayIcon>(widgets::ProgramIcon(widgets::IconId::Tray));
+    icon_ = std::make_unique<QSystemTrayIcon>(picture_);
     icon_->setToolTip(tooltip.left(kTooltipLength));
     icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
@@ -66,4 +65,4 @@ bool SystemTray::placed() const {
     return icon_ != nullptr;
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "app/rgb.h"
+#include "platform/rgb.h"
 
-namespace tarvex::app {
+namespace tarvex {
 
 class ColourChooser {
   public:
@@ -14,10 +14,4 @@ class ColourChooser {
     virtual std::optional<Rgb> choose(Rgb start) = 0;
 };
 
-// Qt's colour dialog, modal over the window the user is working in.
-class QtColourChooser final : public ColourChooser {
-  public:
-    std::optional<Rgb> choose(Rgb start) override;
-};
-
-}  // namespace tarvex::app
+}  // namespace tarvex

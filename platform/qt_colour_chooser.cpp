@@ -1,10 +1,10 @@
 // The colour chooser over Qt's colour dialog.
-#include "app/colour_chooser.h"
+#include "platform/qt_colour_chooser.h"
 
 #include <QApplication>
 #include <QColorDialog>
 
-namespace tarvex::app {
+namespace tarvex {
 
 std::optional<Rgb> QtColourChooser::choose(Rgb start) {
     const QColor chosen = QColorDialog::getColor(QColor(start.red, start.green, start.blue),
@@ -14,4 +14,4 @@ std::optional<Rgb> QtColourChooser::choose(Rgb start) {
     return Rgb{chosen.red(), chosen.green(), chosen.blue()};
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex

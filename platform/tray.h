@@ -10,7 +10,7 @@
 class QMenu;
 class QSystemTrayIcon;
 
-namespace tarvex::app {
+namespace tarvex {
 
 class Tray : public QObject {
     Q_OBJECT
@@ -28,12 +28,12 @@ class Tray : public QObject {
     void exitRequested();
 };
 
-// The desktop's notification area, through QSystemTrayIcon, with icon 182 and the menu
-// "نمايش" (default, bold), a separator and "خروج".
-class SystemTray final : public Tray {
+// The desktop's notification area, through QSystemTrayIcon, with the icon given and a menu of
+// the show item (default, bold), a separator and the exit item.
+class SystemTray : public Tray {
     Q_OBJECT
   public:
-    SystemTray();
+    SystemTray(QIcon icon, QString showItem, QString exitItem);
     ~SystemTray() override;
 
     bool available() const override;
@@ -42,8 +42,11 @@ class SystemTray final : public Tray {
     bool placed() const override;
 
   private:
+    QIcon picture_;
+    QString showItem_;
+    QString exitItem_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
-}  // namespace tarvex::app
+}  // namespace tarvex

@@ -2,7 +2,7 @@
 // background every window starts from.
 #pragma once
 
-namespace tarvex::app {
+namespace tarvex {
 
 struct Rgb {
     int red = 0;
@@ -13,4 +13,4 @@ struct Rgb {
 
 inline constexpr Rgb kDefaultBackground{242, 246, 251};
 
-}  // namespace tarvex::app
+}  // namespace tarvex
