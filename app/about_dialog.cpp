@@ -6,12 +6,13 @@
 #include <QScreen>
 
 #include "app/about_model.h"
-#include "app/decorations/analog_clock.h"
-#include "app/decorations/pictures.h"
-#include "app/decorations/window_animation.h"
-#include "app/program_icon.h"
-#include "app/rgb.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "platform/rgb.h"
+#include "widgets/decorations/analog_clock.h"
+#include "widgets/decorations/pictures.h"
+#include "widgets/decorations/window_animation.h"
+#include "widgets/program_icon.h"
 
 namespace tarvex::app {
 
@@ -22,10 +23,6 @@ constexpr int kIconSide = 48;
 constexpr int kMargin = 18;
 constexpr int kSpacing = 14;
 const QColor kTextBlue(0, 0, 255);
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QDateTime toDateTime(const LocalDateTime& moment) {
     return {QDate(moment.year, moment.month, moment.day),
@@ -40,7 +37,7 @@ CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidge
     setObjectName(QStringLiteral("CAboutDlg1"));
     const AboutView view = ReadAboutView(settings);
     setWindowTitle(qt(view.title));
-    setWindowIcon(ProgramIcon(IconId::Window));
+    setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
     setLayoutDirection(view.english ? Qt::LeftToRight : Qt::RightToLeft);
     setFont(WindowFont());
     QPalette palette = this->palette();
@@ -52,7 +49,7 @@ CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidge
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("aboutIcon"));
-    icon->setPixmap(ProgramIcon(IconId::Window).pixmap(kIconSide, kIconSide));
+    icon->setPixmap(widgets::ProgramIcon(widgets::IconId::Window).pixmap(kIconSide, kIconSide));
 
     auto* line = new QLabel(qt(view.programLine), this);
     line->setObjectName(QStringLiteral("programLine"));

@@ -3,8 +3,8 @@
 
 #include <QBoxLayout>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/clips.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/clips.h"
 
 namespace tarvex::app {
 

@@ -2,12 +2,14 @@
 // main window until it ends the program.
 #include <QApplication>
 
+#include "app/program_tray.h"
 #include "app/tarvex_dlg.h"
 #include "platform/clock.h"
 #include "platform/ini_settings_store.h"
 #include "platform/message_box.h"
 #include "platform/process_end.h"
 #include "platform/program_identity.h"
+#include "platform/qt_colour_chooser.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -20,8 +22,8 @@ int main(int argc, char** argv) {
     tarvex::SystemClock clock;
     tarvex::ModalMessageBox messages(name);
     tarvex::EventLoopEnd ending;
-    tarvex::app::SystemTray tray;
-    tarvex::app::QtColourChooser colours;
+    tarvex::app::ProgramTray tray;
+    tarvex::QtColourChooser colours;
 
     tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
     window.show();

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/rgb.h"
 #include "calendar/reporter.h"
 #include "commands/checks.h"
 #include "platform/clock.h"
+#include "platform/rgb.h"
 #include "platform/settings_store.h"
 
 namespace tarvex::app {

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/program_icon.h"
+#include "widgets/program_icon.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         if (!out.mkpath(folder))
             return 1;
         const QString path = out.filePath(folder);
-        using tarvex::app::DrawProgramIcon;
-        using tarvex::app::IconId;
+        using tarvex::widgets::DrawProgramIcon;
+        using tarvex::widgets::IconId;
         if (!DrawProgramIcon(IconId::Window, size).save(path + QStringLiteral("/tarvex.png")) ||
             !DrawProgramIcon(IconId::Tray, size).save(path + QStringLiteral("/tarvex-tray.png"))) {
             return 1;

@@ -10,9 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/program_icon.h"
 #include "app/settings_texts.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "widgets/program_icon.h"
 
 namespace tarvex::app {
 
@@ -39,10 +40,6 @@ constexpr std::array<FieldPlace, 3> kColourFields = {{
     {SettingsField::Blue, "blueField", texts::kBlue},
 }};
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The push button's style lays its text out left to right whatever the window's direction, which
 // would put the trailing dots of "انتخاب رنگ..." before the words; a closing right-to-left mark
 // keeps them at the end.
@@ -64,7 +61,7 @@ CColorDlgclr::CColorDlgclr(const SettingsStore& settings, ColourChooser& chooser
     setWindowTitle(qt(texts::kCaption));
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
-    setWindowIcon(ProgramIcon(IconId::Window));
+    setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(kDefaultBackground.red, kDefaultBackground.green,
                                               kDefaultBackground.blue));

@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <array>
 
-#include "app/colour_chooser.h"
 #include "app/settings_model.h"
 #include "calendar/reporter.h"
+#include "platform/colour_chooser.h"
 #include "platform/settings_store.h"
 
 class QCheckBox;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/colour_chooser.h"
-#include "app/rgb.h"
+#include "platform/colour_chooser.h"
+#include "platform/rgb.h"
 #include "platform/settings_store.h"
 
 namespace tarvex::app {

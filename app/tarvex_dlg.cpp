@@ -11,13 +11,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/clips.h"
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
-#include "app/program_icon.h"
 #include "commands/command_texts.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/clips.h"
+#include "widgets/program_icon.h"
 
 namespace tarvex::app {
 
@@ -68,10 +69,6 @@ constexpr std::array<ButtonPlace, 6> kCommandButtons = {{
 }};
 constexpr std::size_t kRefreshIndex = kButtonCount - 1;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor colorOf(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
@@ -114,11 +111,11 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     palette.setColor(QPalette::Window, colorOf(model_.background()));
     setPalette(palette);
     setAutoFillBackground(true);
-    setWindowIcon(ProgramIcon(IconId::Window));
+    setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
 
     buildWindow();
     buildMenus();
-    balloon_ = new BalloonTip(this);
+    balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
 
     connect(&todayTimer_, &QTimer::timeout, this, &CTarvexDlg::fillToday);
@@ -316,7 +313,8 @@ void CTarvexDlg::runCommand(Command command) {
         model_.press(command, input_->text().toStdU16String());
     showFields();
     if (balloon && !balloon->empty()) {
-        balloon_->showAt(result_, QString(), qt(*balloon), ProgramIcon(IconId::Window));
+        balloon_->showAt(result_, QString(), qt(*balloon),
+                         widgets::ProgramIcon(widgets::IconId::Window));
     }
 }
 

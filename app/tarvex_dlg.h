@@ -6,23 +6,26 @@
 #include <QTimer>
 #include <array>
 
-#include "app/colour_chooser.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
-#include "app/tray.h"
 #include "calendar/reporter.h"
 #include "platform/clock.h"
+#include "platform/colour_chooser.h"
 #include "platform/process_end.h"
 #include "platform/settings_store.h"
+#include "platform/tray.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tarvex::widgets {
+class BalloonTip;
+}
+
 namespace tarvex::app {
 
-class BalloonTip;
 class LoopingClip;
 
 // What the window asks of the desktop; tests hand in fakes.
@@ -91,7 +94,7 @@ class CTarvexDlg final : public QDialog {
     QLabel* todayShamsi_ = nullptr;
     QLabel* todayQamari_ = nullptr;
     QLabel* todayMiladi_ = nullptr;
-    BalloonTip* balloon_ = nullptr;
+    widgets::BalloonTip* balloon_ = nullptr;
 };
 
 }  // namespace tarvex::app

@@ -17,6 +17,7 @@
 #include "bench/counting_reporter.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/leap_list_dialog.h"
+#include "platform/atomic_file_writer.h"
 #endif
 
 namespace {
@@ -72,7 +73,7 @@ void EnsureApplication() {
 
 class CancellingChooser final : public tarvex::SaveFileChooser {
   public:
-    std::optional<std::string> chooseFile(const tarvex::ListSaveSpec&) override { return {}; }
+    std::optional<std::string> chooseFile(const tarvex::SaveRequest&) override { return {}; }
 };
 
 // The longest leap list window made and filled, as it opens.
@@ -80,8 +81,9 @@ void QamariLeapWindow(benchmark::State& state) {
     EnsureApplication();
     tarvex::bench::CountingReporter messages;
     CancellingChooser chooser;
+    tarvex::AtomicFileWriter files;
     for (auto _ : state) {
-        tarvex::lists::CHijriLeapDlg window(chooser, messages);
+        tarvex::lists::CHijriLeapDlg window(chooser, files, messages);
         window.show();
         window.repaint();
     }
@@ -95,7 +97,8 @@ void AllDatesTableFill(benchmark::State& state) {
                                              tarvex::BuildAllDates(kCommonYear)};
     tarvex::bench::CountingReporter messages;
     CancellingChooser chooser;
-    tarvex::lists::CDateKolDlg window(chooser, messages);
+    tarvex::AtomicFileWriter files;
+    tarvex::lists::CDateKolDlg window(chooser, files, messages);
     window.show();
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("dateTable"));
     int filled = 0;
@@ -116,7 +119,8 @@ void AllDatesEnter(benchmark::State& state) {
     EnsureApplication();
     tarvex::bench::CountingReporter messages;
     CancellingChooser chooser;
-    tarvex::lists::CDateKolDlg window(chooser, messages);
+    tarvex::AtomicFileWriter files;
+    tarvex::lists::CDateKolDlg window(chooser, files, messages);
     window.show();
     auto* field = window.findChild<QLineEdit*>(QStringLiteral("yearField"));
     const QString years[] = {QStringLiteral("1403"), QStringLiteral("1404")};

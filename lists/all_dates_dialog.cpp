@@ -12,14 +12,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/colour_list.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
-#include "lists/qt_save_file_chooser.h"
 #include "lists/year_days.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/fonts.h"
 #include "platform/grid_check.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 
@@ -57,8 +57,9 @@ int FillAllDatesTable(QTableWidget& table, const AllDatesOutcome& outcome, int f
     return rows;
 }
 
-CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
-    : QDialog(parent), chooser_(chooser), messages_(messages) {
+CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                         QWidget* parent)
+    : QDialog(parent), chooser_(chooser), files_(files), messages_(messages) {
     setObjectName(QStringLiteral("CDateKolDlg"));
     DressListWindow(*this, texts::kAllDatesCaption);
 
@@ -167,7 +168,7 @@ void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
 }
 
 void CDateKolDlg::saveList() {
-    SaveColourList(*saveList_, save_specs::kAllDates, chooser_, messages_);
+    SaveColourList(*saveList_, save_specs::kAllDates, chooser_, files_, messages_);
 }
 
 void CDateKolDlg::done(int result) {
@@ -188,8 +189,9 @@ void CDateKolDlg::keyPressEvent(QKeyEvent* event) {
 void OpenAllDatesTable(QWidget* parent, Reporter& messages) {
     // Qt's table is part of the program: the window opens whatever the check says.
     EnsureGridRegistered();
-    QtSaveFileChooser chooser;
-    CDateKolDlg window(chooser, messages, parent);
+    QtSaveFileChooser chooser = ListFileChooser();
+    AtomicFileWriter files;
+    CDateKolDlg window(chooser, files, messages, parent);
     chooser.setOwner(&window);
     window.exec();
 }

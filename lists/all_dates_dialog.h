@@ -25,7 +25,8 @@ namespace tarvex::lists {
 class CDateKolDlg final : public QDialog {
     Q_OBJECT
   public:
-    CDateKolDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+    CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                QWidget* parent = nullptr);
 
     void saveList();
     void done(int result) override;
@@ -38,6 +39,7 @@ class CDateKolDlg final : public QDialog {
     void showTable(const AllDatesOutcome& outcome);
 
     SaveFileChooser& chooser_;
+    FileWriter& files_;
     Reporter& messages_;
     QLineEdit* yearField_ = nullptr;
     QLabel* leapLabel_ = nullptr;

@@ -4,15 +4,15 @@
 
 #include <QBoxLayout>
 
-#include "app/decorations/colour_list.h"
-#include "app/decorations/pictures.h"
-#include "app/decorations/super_tooltip.h"
 #include "lists/leap_lists.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
-#include "lists/qt_save_file_chooser.h"
 #include "lists/year_detail_dialog.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/decorations/pictures.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace tarvex::lists {
 
@@ -55,8 +55,9 @@ const LeapListKind kMiladi{"CMiladiLeapyearDlg",         texts::kMiladiLeapCapti
 
 template <typename Dialog>
 void openModally(QWidget* parent, Reporter& messages) {
-    QtSaveFileChooser chooser;
-    Dialog window(chooser, messages, parent);
+    QtSaveFileChooser chooser = ListFileChooser();
+    AtomicFileWriter files;
+    Dialog window(chooser, files, messages, parent);
     chooser.setOwner(&window);
     window.exec();
 }
@@ -64,8 +65,12 @@ void openModally(QWidget* parent, Reporter& messages) {
 }  // namespace
 
 LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser,
-                               Reporter& messages, QWidget* parent)
-    : QDialog(parent), saveSpec_(kind.saveSpec), chooser_(chooser), messages_(messages) {
+                               FileWriter& files, Reporter& messages, QWidget* parent)
+    : QDialog(parent),
+      saveSpec_(kind.saveSpec),
+      chooser_(chooser),
+      files_(files),
+      messages_(messages) {
     setObjectName(QString::fromLatin1(kind.objectName));
     DressListWindow(*this, kind.caption);
 
@@ -116,11 +121,12 @@ void LeapListDialog::attachTooltip(const LeapListKind& kind) {
 }
 
 void LeapListDialog::saveList() {
-    SaveColourList(*list_, saveSpec_, chooser_, messages_);
+    SaveColourList(*list_, saveSpec_, chooser_, files_, messages_);
 }
 
-CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
-    : LeapListDialog(kShamsi, chooser, messages, parent) {
+CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                           QWidget* parent)
+    : LeapListDialog(kShamsi, chooser, files, messages, parent) {
     connect(list_, &deco::ColourList::lineDoubleClicked, this, &CLeapYearDlg::showYearDetail);
 }
 
@@ -129,12 +135,13 @@ void CLeapYearDlg::showYearDetail(int line) {
     detail.exec();
 }
 
-CHijriLeapDlg::CHijriLeapDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
-    : LeapListDialog(kQamari, chooser, messages, parent) {}
+CHijriLeapDlg::CHijriLeapDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                             QWidget* parent)
+    : LeapListDialog(kQamari, chooser, files, messages, parent) {}
 
-CMiladiLeapyearDlg::CMiladiLeapyearDlg(SaveFileChooser& chooser, Reporter& messages,
-                                       QWidget* parent)
-    : LeapListDialog(kMiladi, chooser, messages, parent) {}
+CMiladiLeapyearDlg::CMiladiLeapyearDlg(SaveFileChooser& chooser, FileWriter& files,
+                                       Reporter& messages, QWidget* parent)
+    : LeapListDialog(kMiladi, chooser, files, messages, parent) {}
 
 void OpenShamsiLeapList(QWidget* parent, Reporter& messages) {
     openModally<CLeapYearDlg>(parent, messages);

@@ -35,8 +35,8 @@ class LeapListDialog : public QDialog {
     void saveList();
 
   protected:
-    LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser, Reporter& messages,
-                   QWidget* parent);
+    LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser, FileWriter& files,
+                   Reporter& messages, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +47,7 @@ class LeapListDialog : public QDialog {
 
     ListSaveSpec saveSpec_;
     SaveFileChooser& chooser_;
+    FileWriter& files_;
     Reporter& messages_;
     deco::SuperTooltip* tip_ = nullptr;
 };
@@ -54,7 +55,8 @@ class LeapListDialog : public QDialog {
 class CLeapYearDlg final : public LeapListDialog {
     Q_OBJECT
   public:
-    CLeapYearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+    CLeapYearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                 QWidget* parent = nullptr);
 
   private:
     void showYearDetail(int line);
@@ -63,13 +65,15 @@ class CLeapYearDlg final : public LeapListDialog {
 class CHijriLeapDlg final : public LeapListDialog {
     Q_OBJECT
   public:
-    CHijriLeapDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+    CHijriLeapDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                  QWidget* parent = nullptr);
 };
 
 class CMiladiLeapyearDlg final : public LeapListDialog {
     Q_OBJECT
   public:
-    CMiladiLeapyearDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+    CMiladiLeapyearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                       QWidget* parent = nullptr);
 };
 
 // Open each window modally over parent, as the tools menu does, saving through the desktop's

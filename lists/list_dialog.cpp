@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/clips.h"
-#include "app/decorations/colour_list.h"
 #include "commands/command_texts.h"
+#include "lists/list_texts.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/clips.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 
@@ -28,8 +29,8 @@ constexpr int kAnimalRowSpacing = 8;
 class NotingChooser final : public SaveFileChooser {
   public:
     explicit NotingChooser(SaveFileChooser& chooser) : chooser_(chooser) {}
-    std::optional<std::string> chooseFile(const ListSaveSpec& spec) override {
-        auto path = chooser_.chooseFile(spec);
+    std::optional<std::string> chooseFile(const SaveRequest& request) override {
+        auto path = chooser_.chooseFile(request);
         chosen_ = path.has_value();
         return path;
     }
@@ -43,7 +44,7 @@ class NotingChooser final : public SaveFileChooser {
 }  // namespace
 
 QLineEdit* MakeYearField(QWidget* parent, const char* name) {
-    return app::MakeCentredField(parent, name, kWidestYear);
+    return widgets::MakeCentredField(parent, name, kWidestYear);
 }
 
 QPushButton* MakeAnimalButton(QWidget* parent) {
@@ -77,13 +78,17 @@ QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::Cli
     return row;
 }
 
+QtSaveFileChooser ListFileChooser() {
+    return QtSaveFileChooser(list_texts::kFileTypes, list_texts::kDefaultExtension);
+}
+
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    Reporter& messages) {
+                    FileWriter& files, Reporter& messages) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.lineCount()));
     for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i).toStdString());
     NotingChooser noting(chooser);
-    SaveListToFile(lines, spec, noting, messages);
+    SaveListToFile(lines, spec, noting, files, messages);
     if (noting.chosen() && list.lineCount() > 0)
         list.setCurrentRow(list.lineCount() - 1);
 }

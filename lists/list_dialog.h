@@ -7,9 +7,11 @@
 #include <QString>
 #include <string_view>
 
-#include "app/window_dressing.h"
 #include "calendar/reporter.h"
 #include "lists/list_export.h"
+#include "platform/qt_save_file_chooser.h"
+#include "platform/qt_text.h"
+#include "widgets/window_dressing.h"
 
 class QDialog;
 class QHBoxLayout;
@@ -25,19 +27,17 @@ class ColourList;
 
 namespace tarvex::lists {
 
-inline const QColor kListBackground = app::kWindowBackground;
+inline const QColor kListBackground = widgets::kWindowBackground;
 // The year field of a leap year, and of any other year.
 inline const QColor kLeapField(255, 198, 255);
 inline const QColor kCommonField(255, 255, 255);
 
-using app::MakeLabel;
-using app::qt;
-using app::SetFieldBackground;
-using app::Utf16Of;
+using widgets::MakeLabel;
+using widgets::SetFieldBackground;
 
 // Right to left, the window font, the list background, the program's icon and the caption.
 inline void DressListWindow(QDialog& window, std::string_view caption) {
-    app::DressWindow(window, caption);
+    widgets::DressWindow(window, caption);
 }
 
 // The centred one-line year field; the year reads left to right whatever the window's
@@ -52,11 +52,14 @@ deco::ClipPlayer* MakeAnimalClip(QWidget* parent);
 // "سال", the animal's name, and its clip at the far end of the line.
 QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::ClipPlayer& clip);
 
+// The save dialog of the list windows: text files or Word documents, ".txt" added to a bare name.
+QtSaveFileChooser ListFileChooser();
+
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
 // leaves the list as it was.
 void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    Reporter& messages);
+                    FileWriter& files, Reporter& messages);
 
 // Starts the clip of a year's animal from its first frame; 0 leaves the animation as it is.
 void PlayAnimalClip(deco::ClipPlayer& clip, int number);

@@ -1,5 +1,5 @@
 // Saving a list to a file: the six lists' default names, titles and layouts, the two layouts
-// byte for byte, and a write that replaces the file whole or leaves it as it was.
+// byte for byte, and the save through the chooser and the file writer.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "calendar/reporter.h"
+// tarvex-cli saves a list with WriteFileAtomically itself.
+#include "platform/atomic_file_writer.h"
+#include "platform/file_writer.h"
+#include "platform/save_file_chooser.h"
 
 namespace tarvex {
 
@@ -41,20 +45,9 @@ inline constexpr ListSaveSpec kAllDates{"All Dates List", "Tarvex-Save All Dates
 // The bytes of a list file: the lines (UTF-8), each followed by CR LF, in the layout.
 std::string EncodeListFile(const std::vector<std::string>& lines, SaveLayout layout);
 
-// Writes the bytes to a new file beside path and renames it over path, so that path holds the
-// old content or the new one, never a part. Gives the reason when it failed.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
-
-// The save dialog: asks for the file (it asks before an existing file is replaced) and gives
-// its path, or nothing when the user cancels.
-class SaveFileChooser {
-  public:
-    virtual ~SaveFileChooser() = default;
-    virtual std::optional<std::string> chooseFile(const ListSaveSpec& spec) = 0;
-};
-
-// Asks for a file and writes the list into it; a failed write is reported. True when written.
+// Asks for a file and writes the list into it whole; a failed write is reported. True when
+// written.
 bool SaveListToFile(const std::vector<std::string>& lines, const ListSaveSpec& spec,
-                    SaveFileChooser& chooser, Reporter& reporter);
+                    SaveFileChooser& chooser, FileWriter& files, Reporter& reporter);
 
 }  // namespace tarvex

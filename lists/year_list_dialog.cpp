@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/colour_list.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
-#include "lists/qt_save_file_chooser.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/fonts.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 
@@ -48,8 +48,8 @@ QLabel* makeLeapLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser,
-                               Reporter& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), spec_(spec), chooser_(chooser) {
+                               FileWriter& files, Reporter& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages), spec_(spec), chooser_(chooser), files_(files) {
     yearField_ = MakeYearField(this, "yearField");
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("dayList"));
@@ -57,7 +57,7 @@ YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& choose
 }
 
 void YearListDialog::saveList() {
-    SaveColourList(*list_, spec_, chooser_, messages_);
+    SaveColourList(*list_, spec_, chooser_, files_, messages_);
 }
 
 void YearListDialog::showLines(const YearListOutcome& outcome) {
@@ -87,8 +87,8 @@ void YearListDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser,
-                                 Reporter& messages, QWidget* parent)
-    : YearListDialog(save_specs::kShamsiDates, chooser, messages, parent),
+                                 FileWriter& files, Reporter& messages, QWidget* parent)
+    : YearListDialog(save_specs::kShamsiDates, chooser, files, messages, parent),
       language_(settings.readInt(settings_keys::kLanguage, 0)) {
     setObjectName(QStringLiteral("CListYearDayDlg"));
     const bool english = language_ == kEnglish;
@@ -133,8 +133,9 @@ void CListYearDayDlg::build() {
     showLines(outcome);
 }
 
-CStartDlg::CStartDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent)
-    : YearListDialog(save_specs::kMiladiDates, chooser, messages, parent) {
+CStartDlg::CStartDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+                     QWidget* parent)
+    : YearListDialog(save_specs::kMiladiDates, chooser, files, messages, parent) {
     setObjectName(QStringLiteral("CStartDlg"));
     DressListWindow(*this, texts::kMiladiListCaption);
     leapLabel_ = makeLeapLabel(this, "leapLabel");
@@ -165,15 +166,17 @@ void CStartDlg::build() {
 }
 
 void OpenShamsiYearList(QWidget* parent, const SettingsStore& settings, Reporter& messages) {
-    QtSaveFileChooser chooser;
-    CListYearDayDlg window(settings, chooser, messages, parent);
+    QtSaveFileChooser chooser = ListFileChooser();
+    AtomicFileWriter files;
+    CListYearDayDlg window(settings, chooser, files, messages, parent);
     chooser.setOwner(&window);
     window.exec();
 }
 
 void OpenMiladiYearList(QWidget* parent, Reporter& messages) {
-    QtSaveFileChooser chooser;
-    CStartDlg window(chooser, messages, parent);
+    QtSaveFileChooser chooser = ListFileChooser();
+    AtomicFileWriter files;
+    CStartDlg window(chooser, files, messages, parent);
     chooser.setOwner(&window);
     window.exec();
 }

@@ -28,8 +28,8 @@ class YearListDialog : public QDialog {
     void saveList();
 
   protected:
-    YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser, Reporter& messages,
-                   QWidget* parent);
+    YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser, FileWriter& files,
+                   Reporter& messages, QWidget* parent);
 
     // Builds the list of the typed year.
     virtual void build() = 0;
@@ -45,14 +45,15 @@ class YearListDialog : public QDialog {
   private:
     ListSaveSpec spec_;
     SaveFileChooser& chooser_;
+    FileWriter& files_;
 };
 
 class CListYearDayDlg final : public YearListDialog {
     Q_OBJECT
   public:
     // The language is read from the settings as the window opens.
-    CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser, Reporter& messages,
-                    QWidget* parent = nullptr);
+    CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser, FileWriter& files,
+                    Reporter& messages, QWidget* parent = nullptr);
 
   protected:
     void build() override;
@@ -68,7 +69,8 @@ class CListYearDayDlg final : public YearListDialog {
 class CStartDlg final : public YearListDialog {
     Q_OBJECT
   public:
-    CStartDlg(SaveFileChooser& chooser, Reporter& messages, QWidget* parent = nullptr);
+    CStartDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
+              QWidget* parent = nullptr);
 
   protected:
     void build() override;

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/clip_player.h"
-#include "app/decorations/colour_list.h"
-#include "app/program_icon.h"
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
 #include "platform/fonts.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/program_icon.h"
 
 namespace tarvex::lists {
 
@@ -87,7 +87,7 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
     hintAnchor_ = new QWidget(this);
     hintAnchor_->setObjectName(QStringLiteral("hintAnchor"));
     hintAnchor_->setFixedSize(kAnchorSize);
-    balloon_ = new app::BalloonTip(this);
+    balloon_ = new widgets::BalloonTip(this);
 
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("zodiacList"));
@@ -113,7 +113,7 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
 
 void CFalakiDlg::showHint() {
     balloon_->showAt(hintAnchor_, qt(texts::kTipHeader), qt(texts::kZodiacHint),
-                     app::ProgramIcon(app::IconId::Window));
+                     widgets::ProgramIcon(widgets::IconId::Window));
 }
 
 void CFalakiDlg::showEvent(QShowEvent* event) {

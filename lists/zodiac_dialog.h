@@ -9,7 +9,7 @@
 
 class QPushButton;
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 class BalloonTip;
 }
 
@@ -54,7 +54,7 @@ class CFalakiDlg final : public QDialog {
     ZodiacChoice choice_;
     deco::ColourList* list_ = nullptr;
     QWidget* hintAnchor_ = nullptr;
-    app::BalloonTip* balloon_ = nullptr;
+    widgets::BalloonTip* balloon_ = nullptr;
     bool hintShown_ = false;
 };
 

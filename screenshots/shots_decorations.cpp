@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/decorations/analog_clock.h"
-#include "app/decorations/clips.h"
-#include "app/decorations/colour_list.h"
-#include "app/decorations/palette.h"
-#include "app/decorations/pictures.h"
-#include "app/decorations/super_tooltip.h"
-#include "app/decorations/window_animation.h"
 #include "screenshots/shot.h"
+#include "widgets/decorations/analog_clock.h"
+#include "widgets/decorations/clips.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/decorations/palette.h"
+#include "widgets/decorations/pictures.h"
+#include "widgets/decorations/super_tooltip.h"
+#include "widgets/decorations/window_animation.h"
 
 namespace {
 

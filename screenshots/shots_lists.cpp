@@ -10,17 +10,18 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/colour_list.h"
-#include "app/decorations/super_tooltip.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/leap_list_dialog.h"
 #include "lists/year_detail_dialog.h"
 #include "lists/year_list_dialog.h"
 #include "lists/zodiac_dialog.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "screenshots/shot.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/colour_list.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using namespace tarvex;
 // Saving is not part of the pictures.
 class NoChooser final : public SaveFileChooser {
   public:
-    std::optional<std::string> chooseFile(const ListSaveSpec&) override { return {}; }
+    std::optional<std::string> chooseFile(const SaveRequest&) override { return {}; }
 };
 
 // The window with a floating tip (tooltip or balloon) drawn over it where it stands.
@@ -64,8 +65,8 @@ void save(QDialog& window, const QDir& out, const char* file, QWidget* tip = nul
     withTip(window, tip).save(out.filePath(QString::fromLatin1(file)));
 }
 
-void renderLeap(const QDir& out, NoChooser& chooser, Reporter& messages) {
-    lists::CLeapYearDlg window(chooser, messages);
+void renderLeap(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages) {
+    lists::CLeapYearDlg window(chooser, files, messages);
     window.show();
     QApplication::processEvents();
     auto* list = find<deco::ColourList>(window, "leapList");
@@ -77,23 +78,23 @@ void renderLeap(const QDir& out, NoChooser& chooser, Reporter& messages) {
     save(detail, out, "year-detail.png");
 }
 
-void renderYearLists(const QDir& out, NoChooser& chooser, Reporter& messages) {
+void renderYearLists(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages) {
     MemorySettingsStore settings;
-    lists::CListYearDayDlg shamsi(settings, chooser, messages);
+    lists::CListYearDayDlg shamsi(settings, chooser, files, messages);
     shamsi.show();
     enter(shamsi, "1403");
     find<deco::ColourList>(shamsi, "dayList")->scrollToTop();
     save(shamsi, out, "year-shamsi.png");
 
-    lists::CStartDlg miladi(chooser, messages);
+    lists::CStartDlg miladi(chooser, files, messages);
     miladi.show();
     enter(miladi, "2024");
     find<deco::ColourList>(miladi, "dayList")->scrollToTop();
     save(miladi, out, "year-miladi.png");
 }
 
-void renderAllDates(const QDir& out, NoChooser& chooser, Reporter& messages) {
-    lists::CDateKolDlg window(chooser, messages);
+void renderAllDates(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages) {
+    lists::CDateKolDlg window(chooser, files, messages);
     window.show();
     enter(window, "1403");
     auto* filter = find<QComboBox>(window, "weekdayFilter");
@@ -108,7 +109,7 @@ void renderZodiac(const QDir& out) {
     lists::CFalakiDlg window;
     window.show();
     QApplication::processEvents();
-    save(window, out, "zodiac.png", find<app::BalloonTip>(window, "balloonTip"));
+    save(window, out, "zodiac.png", find<widgets::BalloonTip>(window, "balloonTip"));
 
     ZodiacChoice choice;
     choice.choose(4);
@@ -124,10 +125,11 @@ void renderZodiac(const QDir& out) {
 
 const tarvex::shots::Registration reg{"lists", [](const QDir& out) {
                                           NoChooser chooser;
+                                          AtomicFileWriter files;
                                           ModalMessageBox messages(QStringLiteral("tarvex"));
-                                          renderLeap(out, chooser, messages);
-                                          renderYearLists(out, chooser, messages);
-                                          renderAllDates(out, chooser, messages);
+                                          renderLeap(out, chooser, files, messages);
+                                          renderYearLists(out, chooser, files, messages);
+                                          renderAllDates(out, chooser, files, messages);
                                           renderZodiac(out);
                                       }};
 

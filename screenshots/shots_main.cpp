@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/balloon_tip.h"
+#include "app/program_tray.h"
 #include "app/tarvex_dlg.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "platform/process_end.h"
+#include "platform/qt_colour_chooser.h"
 #include "screenshots/shot.h"
+#include "widgets/balloon_tip.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ class NoEnd final : public ProcessEnd {
 // The window with the balloon, when one shows, drawn over it where it stands on the screen.
 QImage picture(app::CTarvexDlg& window) {
     QImage image = window.grab().toImage();
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
     if (balloon != nullptr && balloon->isVisible()) {
         QPainter painter(&image);
         const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
-        painter.drawPixmap(at, const_cast<app::BalloonTip*>(balloon)->grab());
+        painter.drawPixmap(at, const_cast<widgets::BalloonTip*>(balloon)->grab());
     }
     return image;
 }
@@ -44,8 +46,8 @@ void render(const QDir& out, const char* file, int language, const QString& type
     FixedClock clock(kPictureDay);
     ModalMessageBox messages(QStringLiteral("tarvex"));
     NoEnd ending;
-    app::SystemTray tray;
-    app::QtColourChooser colours;
+    app::ProgramTray tray;
+    QtColourChooser colours;
     app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
     window.show();
     QApplication::processEvents();
@@ -54,7 +56,7 @@ void render(const QDir& out, const char* file, int language, const QString& type
         input->setText(typed);
         window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
         if (!balloon)
-            window.findChild<app::BalloonTip*>()->hide();
+            window.findChild<widgets::BalloonTip*>()->hide();
         QApplication::processEvents();
     }
     picture(window).save(out.filePath(QString::fromLatin1(file)));

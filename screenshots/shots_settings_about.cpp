@@ -4,14 +4,14 @@
 #include <QDialog>
 
 #include "app/about_dialog.h"
-#include "app/colour_chooser.h"
-#include "app/decorations/window_animation.h"
 #include "app/settings_dialog.h"
 #include "app/settings_model.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
+#include "platform/qt_colour_chooser.h"
 #include "screenshots/shot.h"
+#include "widgets/decorations/window_animation.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using namespace tarvex;
 constexpr LocalDateTime kPictureMoment{2024, 3, 20, 10, 8, 36, 0};
 constexpr int kPictureLevel = 200;
 // A warm sand colour, so the preview stands out from the window.
-constexpr app::Rgb kPictureColour{255, 214, 153};
+constexpr Rgb kPictureColour{255, 214, 153};
 
 void save(QDialog& window, const QDir& out, const char* file) {
     window.show();
@@ -35,7 +35,7 @@ void renderSettings(const QDir& out) {
     settings.writeInt(settings_keys::kGlass, 1);
     settings.writeInt(settings_keys::kOpacity, kPictureLevel);
     settings.writeInt(settings_keys::kDaylight, 1);
-    app::QtColourChooser colours;
+    QtColourChooser colours;
     ModalMessageBox messages(QStringLiteral("tarvex"));
     app::CColorDlgclr window(settings, colours, messages);
     save(window, out, "settings.png");

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
-#include "app/balloon_tip.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
@@ -18,6 +17,7 @@
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
 #include "tools/today_dialog.h"
+#include "widgets/balloon_tip.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr LocalDateTime kPictureGreenwich{2024, 3, 20, 7, 0, 0, 0};
 QImage picture(QDialog& window) {
     QApplication::processEvents();
     QImage image = window.grab().toImage();
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
+    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
     if (balloon != nullptr && balloon->isVisible()) {
         // The balloon may reach past the window's lower edge: the picture grows to hold it.
         const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
@@ -40,7 +40,7 @@ QImage picture(QDialog& window) {
         whole.fill(Qt::transparent);
         QPainter painter(&whole);
         painter.drawImage(-both.topLeft(), image);
-        painter.drawPixmap(at - both.topLeft(), const_cast<app::BalloonTip*>(balloon)->grab());
+        painter.drawPixmap(at - both.topLeft(), const_cast<widgets::BalloonTip*>(balloon)->grab());
         return whole;
     }
     return image;

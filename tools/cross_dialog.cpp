@@ -15,6 +15,7 @@
 #include "commands/command_texts.h"
 #include "commands/cross_texts.h"
 #include "tools/tool_window.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::tools {
 
@@ -65,7 +66,7 @@ CCusDlg::CCusDlg(Reporter& messages, QWidget* parent) : QDialog(parent), message
     layout->setSpacing(10);
     layout->addWidget(buildRows());
     layout->addLayout(buttonRow);
-    ReadChoicesRightToLeft(*this);
+    widgets::ReadChoicesRightToLeft(*this);
 
     choices_->button(static_cast<int>(CrossMode::Shamsi))->setChecked(true);
     highlightChosenField();

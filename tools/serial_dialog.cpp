@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/balloon_tip.h"
 #include "calendar/names.h"
 #include "commands/command_texts.h"
 #include "tools/serial_texts.h"
 #include "tools/tool_window.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::tools {
 
@@ -109,9 +110,9 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
     layout->addWidget(frame);
     layout->addLayout(resultRow);
 
-    balloon_ = new app::BalloonTip(this);
+    balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
-    ReadChoicesRightToLeft(*this);
+    widgets::ReadChoicesRightToLeft(*this);
 
     // The window opens on the first tool; the focus stays where the window puts it.
     tools_->button(static_cast<int>(SerialTool::DayToDate))->setChecked(true);
@@ -153,9 +154,9 @@ QWidget* CSerialDlg::buildTools() {
     grid->setVerticalSpacing(10);
     const auto button = [this](SerialTool tool) { return tools_->button(static_cast<int>(tool)); };
     grid->addWidget(button(SerialTool::DayToDate), 0, 0, Qt::AlignLeading);
-    grid->addLayout(AtLineStart(dayNumber), 0, 1);
+    grid->addLayout(widgets::AtLineStart(dayNumber), 0, 1);
     grid->addWidget(button(SerialTool::DateToDay), 1, 0, Qt::AlignLeading);
-    grid->addLayout(AtLineStart(dateText), 1, 1);
+    grid->addLayout(widgets::AtLineStart(dateText), 1, 1);
 
     auto* iso = new QHBoxLayout;
     iso->setSpacing(14);

@@ -12,7 +12,7 @@ class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 class BalloonTip;
 }
 
@@ -39,7 +39,7 @@ class CSerialDlg final : public QDialog {
     std::array<QLineEdit*, kFieldCount> fields_{};
     QComboBox* weekday_ = nullptr;
     QLineEdit* result_ = nullptr;
-    app::BalloonTip* balloon_ = nullptr;
+    widgets::BalloonTip* balloon_ = nullptr;
 };
 
 // Opens the window modally over parent, as the tools menu does.

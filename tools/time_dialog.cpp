@@ -13,12 +13,13 @@
 #include <QTimeEdit>
 #include <algorithm>
 
-#include "app/balloon_tip.h"
-#include "app/program_icon.h"
 #include "commands/command_texts.h"
 #include "tools/time_texts.h"
 #include "tools/time_tools.h"
 #include "tools/tool_window.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/program_icon.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::tools {
 
@@ -78,9 +79,9 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
     layout->addWidget(buildElapsed());
     layout->addWidget(buildFuture());
 
-    balloon_ = new app::BalloonTip(this);
+    balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
-    ReadChoicesRightToLeft(*this);
+    widgets::ReadChoicesRightToLeft(*this);
 
     fillWorldList();
     worldList_->setCurrentIndex(0);
@@ -100,7 +101,7 @@ QWidget* CSecondDlg::buildWorldClock() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     grid->addWidget(MakeLabel(block, "gmtCaption", texts::kGmtCaption), 0, 0);
-    grid->addLayout(AtLineStart(gmt_), 0, 1);
+    grid->addLayout(widgets::AtLineStart(gmt_), 0, 1);
     grid->addWidget(MakeLabel(block, "worldCaption", texts::kWorldCaption), 1, 0);
     grid->addWidget(worldList_, 1, 1);
     grid->addWidget(automatic_, 1, 2);
@@ -192,7 +193,7 @@ void CSecondDlg::runElapsed() {
     }
     seconds_->setText(qt(outcome.seconds));
     balloon_->showAt(seconds_, QString(), qt(outcome.balloon),
-                     app::ProgramIcon(app::IconId::Window));
+                     widgets::ProgramIcon(widgets::IconId::Window));
 }
 
 void CSecondDlg::runFuture() {

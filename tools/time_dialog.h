@@ -15,7 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QTimeEdit;
 
-namespace tarvex::app {
+namespace tarvex::widgets {
 class BalloonTip;
 }
 
@@ -53,7 +53,7 @@ class CSecondDlg final : public QDialog {
     QLineEdit* seconds_ = nullptr;
     QLineEdit* daysAhead_ = nullptr;
     QComboBox* futureList_ = nullptr;
-    app::BalloonTip* balloon_ = nullptr;
+    widgets::BalloonTip* balloon_ = nullptr;
 };
 
 // Opens the window modally over parent, as the tools menu does.

@@ -8,11 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "app/decorations/clip_player.h"
 #include "commands/command_texts.h"
 #include "platform/fonts.h"
 #include "tools/today_texts.h"
 #include "tools/tool_window.h"
+#include "widgets/decorations/clip_player.h"
 
 namespace tarvex::tools {
 

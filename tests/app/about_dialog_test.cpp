@@ -8,10 +8,10 @@
 #include <QTest>
 #include <optional>
 
-#include "app/decorations/analog_clock.h"
-#include "app/decorations/pictures.h"
-#include "app/decorations/window_animation.h"
 #include "platform/memory_settings_store.h"
+#include "widgets/decorations/analog_clock.h"
+#include "widgets/decorations/pictures.h"
+#include "widgets/decorations/window_animation.h"
 
 namespace tarvex::app {
 namespace {

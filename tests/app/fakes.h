@@ -1,18 +1,16 @@
-// Fakes for the main window's services: a reporter that records, a tray that records, an
-// ending that records the exit status, a settings store that records its writes and a colour
-// chooser that answers from a script.
+// Fakes for the main window's services: a reporter that records, an ending that records the exit
+// status, a settings store that records its writes and a colour chooser that answers from a
+// script.
 #pragma once
 
-#include <QString>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/colour_chooser.h"
-#include "app/tray.h"
 #include "calendar/reporter.h"
+#include "platform/colour_chooser.h"
 #include "platform/memory_settings_store.h"
 #include "platform/process_end.h"
 
@@ -28,31 +26,6 @@ class RecordingEnd final : public ProcessEnd {
   public:
     void end(int status) override { statuses.push_back(status); }
     std::vector<int> statuses;
-};
-
-class FakeTray final : public app::Tray {
-  public:
-    explicit FakeTray(bool available = true) : available_(available) {}
-    bool available() const override { return available_; }
-    void place(const QString& tooltip) override {
-        tooltips.push_back(tooltip);
-        shown = true;
-    }
-    void remove() override {
-        ++removals;
-        shown = false;
-    }
-    bool placed() const override { return !tooltips.empty(); }
-
-    void chooseShow() { emit showRequested(); }
-    void chooseExit() { emit exitRequested(); }
-
-    std::vector<QString> tooltips;  // one per icon made
-    bool shown = false;
-    int removals = 0;
-
-  private:
-    bool available_;
 };
 
 // Keeps its values in memory and records every write, key and text, in order.
@@ -83,18 +56,18 @@ class RecordingSettingsStore final : public SettingsStore {
 
 // Answers each call with the next scripted colour (nothing stands for Cancel) and records where
 // it was asked to start.
-class ScriptedColourChooser final : public app::ColourChooser {
+class ScriptedColourChooser final : public ColourChooser {
   public:
-    std::optional<app::Rgb> choose(app::Rgb start) override {
+    std::optional<Rgb> choose(Rgb start) override {
         starts.push_back(start);
         if (answers.empty())
             return std::nullopt;
-        std::optional<app::Rgb> next = answers.front();
+        std::optional<Rgb> next = answers.front();
         answers.pop_front();
         return next;
     }
-    std::deque<std::optional<app::Rgb>> answers;
-    std::vector<app::Rgb> starts;
+    std::deque<std::optional<Rgb>> answers;
+    std::vector<Rgb> starts;
 };
 
 }  // namespace tarvex::testing

@@ -250,7 +250,7 @@ TEST_F(SettingsWindowTest, TheGlassBoxEnablesTheLevelAndOffKeepsTheLevelShown) {
 }
 
 TEST_F(SettingsWindowTest, TheChooserStartsAtBlackAndItsColourFillsTheFields) {
-    chooser_.answers = {app::Rgb{10, 20, 30}, std::nullopt};
+    chooser_.answers = {Rgb{10, 20, 30}, std::nullopt};
     open();
     press("chooseColourButton");
     EXPECT_EQ(colourFields(), (QStringList{"10", "20", "30"}));

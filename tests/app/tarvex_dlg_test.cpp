@@ -17,13 +17,15 @@
 #include <functional>
 #include <memory>
 
-#include "app/balloon_tip.h"
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
 #include "app/menu_commands.h"
 #include "commands/command_texts.h"
+#include "fake_tray.h"
 #include "fakes.h"
 #include "platform/memory_settings_store.h"
+#include "platform/qt_text.h"
+#include "widgets/balloon_tip.h"
 
 namespace tarvex::app {
 namespace {
@@ -34,10 +36,6 @@ using testing::RecordingReporter;
 using testing::RecordingSettingsStore;
 using testing::ScriptedColourChooser;
 namespace keys = settings_keys;
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The services and the window, shown; settings are written before the window is made.
 class MainWindowTest : public ::testing::Test {
@@ -104,7 +102,7 @@ TEST_F(MainWindowTest, EnterInTheInputConvertsShamsiToMiladi) {
     EXPECT_EQ(text("resultCaption"), qt(command_texts::kMiladiWord));
     EXPECT_EQ(text("inputLeapMark"), QString());
     EXPECT_EQ(text("resultLeapMark"), qt(command_texts::kLeapMark));
-    auto* balloon = find<BalloonTip>("balloonTip");
+    auto* balloon = find<widgets::BalloonTip>("balloonTip");
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(balloon->text(), QStringLiteral("20مارس2024"));
     EXPECT_TRUE(messages_.messages.empty());

@@ -8,14 +8,11 @@
 #include <QSignalSpy>
 
 #include "app/main_texts.h"
-#include "app/tray.h"
+#include "app/program_tray.h"
+#include "platform/qt_text.h"
 
 namespace tarvex::app {
 namespace {
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMenu* trayMenu() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -26,7 +23,7 @@ QMenu* trayMenu() {
 }
 
 TEST(SystemTray, TheMenuShowsOrEndsAndTheIconIsMadeOnce) {
-    SystemTray tray;
+    ProgramTray tray;
     EXPECT_FALSE(tray.placed());
     tray.place(QStringLiteral("1403/01/01"));
     ASSERT_TRUE(tray.placed());

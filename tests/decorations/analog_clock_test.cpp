@@ -1,12 +1,12 @@
 // The analog clock: hand directions for fixed times, its natural size, the injected clock and
 // the once-a-second redraw.
-#include "app/decorations/analog_clock.h"
+#include "widgets/decorations/analog_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "app/decorations/pictures.h"
+#include "widgets/decorations/pictures.h"
 
 namespace tarvex::deco {
 namespace {

@@ -1,6 +1,6 @@
 // The clip player and the clip catalogue: which numbers open, the loop from frame 1 to the
 // last, stop and close, and that every clip draws moving pictures.
-#include "app/decorations/clip_player.h"
+#include "widgets/decorations/clip_player.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/decorations/clips.h"
 #include "calendar/names.h"
+#include "widgets/decorations/clips.h"
 
 namespace tarvex::deco {
 namespace {

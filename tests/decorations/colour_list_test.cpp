@@ -1,5 +1,5 @@
 // The colour list: palette colours, CR LF shown as a blank, scrolling, no selection, columns.
-#include "app/decorations/colour_list.h"
+#include "widgets/decorations/colour_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bitmaps: each number gives its picture at its size, sharp at a high density.
-#include "app/decorations/pictures.h"
+#include "widgets/decorations/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The super tooltip: its parts, the footer link, the reported key and following the mouse.
-#include "app/decorations/super_tooltip.h"
+#include "widgets/decorations/super_tooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/decorations/pictures.h"
+#include "widgets/decorations/pictures.h"
 
 namespace tarvex::deco {
 namespace {

@@ -1,6 +1,6 @@
 // The window animation: instant mode returns at once, a played animation leaves no window
 // behind, and the outlines end on the rectangle when opening and small when closing.
-#include "app/decorations/window_animation.h"
+#include "widgets/decorations/window_animation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/decorations/clip_player.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -14,6 +13,7 @@
 #include "lists/all_dates_dialog.h"
 #include "lists/list_texts.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/clip_player.h"
 
 namespace tarvex::lists::testing {
 namespace {
@@ -53,13 +53,14 @@ int FilledRows(const QTableWidget& table) {
 void ExpectHeaders(const QTableWidget& table, bool shown) {
     for (int column = 0; column < kAllDatesTableColumns; ++column)
         EXPECT_EQ(Cell(table, 0, column),
-                  shown ? qs(AllDatesHeaders()[static_cast<std::size_t>(column)]) : QString());
+                  shown ? qt(AllDatesHeaders()[static_cast<std::size_t>(column)]) : QString());
 }
 
 struct Fixture {
     FakeChooser chooser;
+    AtomicFileWriter files;
     test::RecordingReporter messages;
-    CDateKolDlg window{chooser, messages};
+    CDateKolDlg window{chooser, files, messages};
     QTableWidget* table = nullptr;
     Fixture() {
         window.show();
@@ -69,7 +70,7 @@ struct Fixture {
 
 TEST(AllDatesTable, OpensEmptyWithNoFilterChosen) {
     Fixture f;
-    EXPECT_EQ(f.window.windowTitle(), qs(list_texts::kAllDatesCaption));
+    EXPECT_EQ(f.window.windowTitle(), qt(list_texts::kAllDatesCaption));
     ASSERT_NE(f.table, nullptr);
     EXPECT_EQ(f.table->rowCount(), 367);
     EXPECT_EQ(f.table->columnCount(), 4);
@@ -80,7 +81,7 @@ TEST(AllDatesTable, OpensEmptyWithNoFilterChosen) {
     ASSERT_EQ(filter->count(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(filter->itemText(i),
-                  qs(names::kShamsiWeekdaysPersian[static_cast<std::size_t>(i)]));
+                  qt(names::kShamsiWeekdaysPersian[static_cast<std::size_t>(i)]));
 }
 
 TEST(AllDatesTable, EnterShowsEveryDayOfTheYearWithTheHeaderRow) {
@@ -96,7 +97,7 @@ TEST(AllDatesTable, EnterShowsEveryDayOfTheYearWithTheHeaderRow) {
     EXPECT_EQ(Cell(*f.table, fourth26 - 1, 3), QStringLiteral("0/00/00"));
     EXPECT_NE(Cell(*f.table, fourth26, 3), QStringLiteral("0/00/00"));
     EXPECT_EQ(Find<QPushButton>(f.window, "animalButton")->text(),
-              qs(names::kAnimals[(1 + 5) % 12].name));
+              qt(names::kAnimals[(1 + 5) % 12].name));
     EXPECT_EQ(Find<deco::ClipPlayer>(f.window, "animalClip")->clip(),
               names::kAnimals[(1 + 5) % 12].clip);
     EXPECT_EQ(Find<deco::ColourList>(f.window, "saveList")->lineCount(), days + 1);
@@ -104,7 +105,7 @@ TEST(AllDatesTable, EnterShowsEveryDayOfTheYearWithTheHeaderRow) {
 
     EnterYear(f.window, QStringLiteral("1404"));
     EXPECT_EQ(FilledRows(*f.table), 366);
-    EXPECT_EQ(Find<QLabel>(f.window, "leapLabel")->text(), qs(list_texts::kLeapWord));
+    EXPECT_EQ(Find<QLabel>(f.window, "leapLabel")->text(), qt(list_texts::kLeapWord));
     EXPECT_EQ(Find<QLineEdit>(f.window, "yearField")->palette().color(QPalette::Base),
               QColor(255, 198, 255));
 }
@@ -117,7 +118,7 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
     EnterYear(f.window, QStringLiteral("1403"));
     FilterOnFriday(f.window);
 
-    const QString friday = qs(names::kShamsiWeekdaysPersian[6]);
+    const QString friday = qt(names::kShamsiWeekdaysPersian[6]);
     ExpectHeaders(*f.table, true);
     const int rows = FilledRows(*f.table);
     EXPECT_TRUE(rows == 52 || rows == 53) << rows;
@@ -130,9 +131,9 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
     EXPECT_EQ(f.chooser.asked[0].title, save_specs::kAllDates.title);
     const QStringList lines = CountedText(ReadBytes(path)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), rows + 2);  // the header, the Fridays, and nothing after the last end
-    EXPECT_EQ(lines[0], qs(list_texts::kSaveHeaderWeekday) + qs(list_texts::kSaveHeaderShamsi) +
-                            QStringLiteral("     ") + qs(list_texts::kSaveHeaderMiladi) +
-                            QStringLiteral("     ") + qs(list_texts::kSaveHeaderQamari));
+    EXPECT_EQ(lines[0], qt(list_texts::kSaveHeaderWeekday) + qt(list_texts::kSaveHeaderShamsi) +
+                            QStringLiteral("     ") + qt(list_texts::kSaveHeaderMiladi) +
+                            QStringLiteral("     ") + qt(list_texts::kSaveHeaderQamari));
     for (int i = 1; i <= rows; ++i)
         EXPECT_TRUE(lines[i].startsWith(friday + QStringLiteral("    ")));
     EXPECT_EQ(saveList->selectedLine(), rows);

@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/decorations/super_tooltip.h"
 #include "calendar/names.h"
 #include "commands/command_texts.h"
 #include "lists/leap_list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/year_detail_dialog.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/super_tooltip.h"
 
 namespace tarvex::lists::testing {
 namespace {
 
 struct LeapCase {
     const char* name;
-    std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, Reporter&)> open;
+    std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, FileWriter&, Reporter&)> open;
     std::string_view caption;
     int lines;
     const char* first;
@@ -27,9 +27,9 @@ struct LeapCase {
 };
 
 template <typename Dialog>
-std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, Reporter&)> opener() {
-    return [](SaveFileChooser& chooser, Reporter& messages) {
-        return std::make_unique<Dialog>(chooser, messages);
+std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, FileWriter&, Reporter&)> opener() {
+    return [](SaveFileChooser& chooser, FileWriter& files, Reporter& messages) {
+        return std::make_unique<Dialog>(chooser, files, messages);
     };
 }
 
@@ -47,11 +47,12 @@ TEST(LeapListDialog, EachListShowsItsYearsAndSavesThemAsByteTextFromTheTooltipLi
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         FakeChooser chooser;
+        AtomicFileWriter files;
         chooser.answer = folder.filePath(QStringLiteral("leap.txt")).toStdString();
         test::RecordingReporter messages;
-        const auto window = c.open(chooser, messages);
+        const auto window = c.open(chooser, files, messages);
         ShowActive(*window);
-        EXPECT_EQ(window->windowTitle(), qs(c.caption));
+        EXPECT_EQ(window->windowTitle(), qt(c.caption));
 
         auto* list = Find<deco::ColourList>(*window, "leapList");
         ASSERT_EQ(list->lineCount(), c.lines);
@@ -78,8 +79,9 @@ TEST(LeapListDialog, EachListShowsItsYearsAndSavesThemAsByteTextFromTheTooltipLi
 
 TEST(LeapListDialog, CancelledSaveWritesNothingAndSelectsNothing) {
     FakeChooser chooser;
+    AtomicFileWriter files;
     test::RecordingReporter messages;
-    CHijriLeapDlg window(chooser, messages);
+    CHijriLeapDlg window(chooser, files, messages);
     ShowActive(window);
     window.saveList();
     EXPECT_EQ(chooser.asked.size(), 1u);
@@ -96,9 +98,10 @@ TEST(LeapListDialog, FailedSaveIsReported) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     FakeChooser chooser;
+    AtomicFileWriter files;
     chooser.answer = (notAFolder + QStringLiteral("/leap.txt")).toStdString();
     test::RecordingReporter messages;
-    CMiladiLeapyearDlg window(chooser, messages);
+    CMiladiLeapyearDlg window(chooser, files, messages);
     window.saveList();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].starts_with(list_texts::kSaveFailed)) << messages.messages[0];
@@ -120,8 +123,9 @@ TEST(LeapListDialog, DoubleClickOnAShamsiYearShowsItsMiladiYearsAndAnimal) {
         {"25*", "646-647  " + miladi, year + std::string(names::kAnimals[6].name)},
     };
     FakeChooser chooser;
+    AtomicFileWriter files;
     test::RecordingReporter messages;
-    CLeapYearDlg window(chooser, messages);
+    CLeapYearDlg window(chooser, files, messages);
     ShowActive(window);
     auto* list = Find<deco::ColourList>(window, "leapList");
     for (const DetailCase& c : cases) {
@@ -139,8 +143,8 @@ TEST(LeapListDialog, DoubleClickOnAShamsiYearShowsItsMiladiYearsAndAnimal) {
             framed = !detail.windowFlags().testFlag(Qt::FramelessWindowHint);
         });
         DoubleClickLine(*list, static_cast<int>(at - lines.begin()));
-        EXPECT_EQ(upper, qs(c.upper));
-        EXPECT_EQ(lower, qs(c.lower));
+        EXPECT_EQ(upper, qt(c.upper));
+        EXPECT_EQ(lower, qt(c.lower));
         EXPECT_FALSE(framed);
     }
 }

@@ -1,6 +1,5 @@
-// What the list window tests share: widgets found by name, the program's texts as Qt strings, a
-// save dialog that answers from a script, a folder for the saved files, and a look into a modal
-// window while it is open.
+// What the list window tests share: the window test kit, a save dialog that answers from a
+// script, the saved files read back, and a list's lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,43 +17,25 @@
 #include <string_view>
 #include <vector>
 
-#include "app/decorations/colour_list.h"
 #include "lists/list_export.h"
+#include "platform/atomic_file_writer.h"
 #include "tests/recording_reporter.h"
-
-// Failures print the texts themselves, not their UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "tests/widget_test_kit.h"
+#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists::testing {
 
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename T>
-T* Find(const QWidget& window, const char* name) {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-inline void ShowActive(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
+using namespace tarvex::testing;
 
 // The save dialog: gives the next scripted path (nothing for a cancel) and keeps each question.
 class FakeChooser final : public SaveFileChooser {
   public:
-    std::optional<std::string> chooseFile(const ListSaveSpec& spec) override {
-        asked.push_back(spec);
+    std::optional<std::string> chooseFile(const SaveRequest& request) override {
+        asked.push_back(request);
         return answer;
     }
     std::optional<std::string> answer;
-    std::vector<ListSaveSpec> asked;
+    std::vector<SaveRequest> asked;
 };
 
 inline QByteArray ReadBytes(const QString& path) {
@@ -80,16 +61,6 @@ inline std::vector<QString> Lines(const deco::ColourList& list) {
     std::vector<QString> lines;
     for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i));
     return lines;
-}
-
-// Runs inspect on the modal window that the next action opens, then closes that window.
-inline void WhenModalOpens(std::function<void(QWidget&)> inspect) {
-    QTimer::singleShot(0, [inspect = std::move(inspect)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        inspect(*modal);
-        modal->close();
-    });
 }
 
 inline void DoubleClickLine(deco::ColourList& list, int line) {

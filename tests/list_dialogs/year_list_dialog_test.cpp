@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/decorations/clip_player.h"
-#include "app/decorations/palette.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -13,6 +11,8 @@
 #include "lists/year_list_dialog.h"
 #include "platform/memory_settings_store.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/palette.h"
 
 namespace tarvex::lists::testing {
 namespace {
@@ -43,14 +43,15 @@ int AnimalClip(int year) {
 struct ShamsiFixture {
     MemorySettingsStore settings;
     FakeChooser chooser;
+    AtomicFileWriter files;
     test::RecordingReporter messages;
 };
 
 TEST(ShamsiYearList, EnterListsALeapYearWithFridaysRedAndTheAnimal) {
     ShamsiFixture f;
-    CListYearDayDlg window(f.settings, f.chooser, f.messages);
+    CListYearDayDlg window(f.settings, f.chooser, f.files, f.messages);
     ShowActive(window);
-    EXPECT_EQ(window.windowTitle(), qs(list_texts::kShamsiListCaption));
+    EXPECT_EQ(window.windowTitle(), qt(list_texts::kShamsiListCaption));
     auto* list = Find<deco::ColourList>(window, "dayList");
     EXPECT_EQ(list->lineCount(), 0);
 
@@ -61,13 +62,13 @@ TEST(ShamsiYearList, EnterListsALeapYearWithFridaysRedAndTheAnimal) {
     EXPECT_TRUE(list->lineText(0).endsWith(QStringLiteral("    01404/01/01")));
     EXPECT_TRUE(list->lineText(365).endsWith(QStringLiteral("    01404/12/30")));
     EXPECT_EQ(FieldColour(window), kLeapColour);
-    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qs(list_texts::kLeapWord));
+    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qt(list_texts::kLeapWord));
     EXPECT_EQ(Find<QPushButton>(window, "animalButton")->text(),
-              qs(names::kAnimals[static_cast<std::size_t>((1404 + 5) % 12)].name));
+              qt(names::kAnimals[static_cast<std::size_t>((1404 + 5) % 12)].name));
     auto* clip = Find<deco::ClipPlayer>(window, "animalClip");
     EXPECT_EQ(clip->clip(), AnimalClip(1404));
     EXPECT_TRUE(clip->isPlaying());
-    const QString friday = qs(names::kShamsiWeekdaysPersian[6]);
+    const QString friday = qt(names::kShamsiWeekdaysPersian[6]);
     int fridays = 0;
     for (int i = 0; i < list->lineCount(); ++i) {
         const bool isFriday = list->lineText(i).startsWith(friday + QStringLiteral("    "));
@@ -88,7 +89,7 @@ TEST(ShamsiYearList, EnterListsALeapYearWithFridaysRedAndTheAnimal) {
 
 TEST(ShamsiYearList, RefusedYearKeepsTheListButStillStartsItsAnimal) {
     ShamsiFixture f;
-    CListYearDayDlg window(f.settings, f.chooser, f.messages);
+    CListYearDayDlg window(f.settings, f.chooser, f.files, f.messages);
     ShowActive(window);
     auto* list = Find<deco::ColourList>(window, "dayList");
     auto* clip = Find<deco::ClipPlayer>(window, "animalClip");
@@ -117,22 +118,22 @@ TEST(ShamsiYearList, RefusedYearKeepsTheListButStillStartsItsAnimal) {
 TEST(ShamsiYearList, EnglishModeReadsTheSettingAsItOpens) {
     ShamsiFixture f;
     f.settings.writeInt(settings_keys::kLanguage, 1);
-    CListYearDayDlg window(f.settings, f.chooser, f.messages);
+    CListYearDayDlg window(f.settings, f.chooser, f.files, f.messages);
     ShowActive(window);
-    EXPECT_EQ(window.windowTitle(), qs(list_texts::kShamsiListCaptionEnglish));
-    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qs(list_texts::kYearEnglish));
+    EXPECT_EQ(window.windowTitle(), qt(list_texts::kShamsiListCaptionEnglish));
+    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qt(list_texts::kYearEnglish));
     EXPECT_TRUE(Find<QLabel>(window, "yearLabel")->text().isEmpty());
-    EXPECT_EQ(Find<QPushButton>(window, "saveButton")->text(), qs(list_texts::kSaveEnglish));
+    EXPECT_EQ(Find<QPushButton>(window, "saveButton")->text(), qt(list_texts::kSaveEnglish));
 
     EnterYear(window, QStringLiteral("1404"));
     auto* list = Find<deco::ColourList>(window, "dayList");
     ASSERT_EQ(list->lineCount(), 366);
     EXPECT_TRUE(list->lineText(0).endsWith(QStringLiteral("    1404/1/1")));
     EXPECT_TRUE(list->lineText(365).endsWith(QStringLiteral("    1404/12/30")));
-    EXPECT_EQ(Find<QLabel>(window, "yearLabel")->text(), qs(list_texts::kLeapYearEnglish));
-    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qs(list_texts::kYearEnglish));
+    EXPECT_EQ(Find<QLabel>(window, "yearLabel")->text(), qt(list_texts::kLeapYearEnglish));
+    EXPECT_EQ(Find<QLabel>(window, "leapLabel")->text(), qt(list_texts::kYearEnglish));
     for (int i = 0; i < list->lineCount(); ++i) {
-        const bool isFriday = list->lineText(i).startsWith(qs(list_texts::kFridayEnglish));
+        const bool isFriday = list->lineText(i).startsWith(qt(list_texts::kFridayEnglish));
         EXPECT_EQ(TextColour(*list, i), deco::paletteColour(isFriday ? 10 : 0)) << i;
     }
 
@@ -149,7 +150,7 @@ TEST(ShamsiYearList, SaveButtonWritesCountedUnicodeAndSelectsTheLastLine) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("days.txt"));
     f.chooser.answer = path.toStdString();
-    CListYearDayDlg window(f.settings, f.chooser, f.messages);
+    CListYearDayDlg window(f.settings, f.chooser, f.files, f.messages);
     ShowActive(window);
     EnterYear(window, QStringLiteral("1403"));
     QTest::mouseClick(Find<QPushButton>(window, "saveButton"), Qt::LeftButton);
@@ -165,10 +166,11 @@ TEST(ShamsiYearList, SaveButtonWritesCountedUnicodeAndSelectsTheLastLine) {
 
 TEST(MiladiYearList, EnterListsTheYearAndRefusesYearsOutsideTheRange) {
     FakeChooser chooser;
+    AtomicFileWriter files;
     test::RecordingReporter messages;
-    CStartDlg window(chooser, messages);
+    CStartDlg window(chooser, files, messages);
     ShowActive(window);
-    EXPECT_EQ(window.windowTitle(), qs(list_texts::kMiladiListCaption));
+    EXPECT_EQ(window.windowTitle(), qt(list_texts::kMiladiListCaption));
     auto* list = Find<deco::ColourList>(window, "dayList");
     auto* leapLabel = Find<QLabel>(window, "leapLabel");
 
@@ -176,9 +178,9 @@ TEST(MiladiYearList, EnterListsTheYearAndRefusesYearsOutsideTheRange) {
     ASSERT_EQ(list->lineCount(), 366);
     EXPECT_TRUE(list->lineText(59).endsWith(QStringLiteral("    2000/02/29")));
     // 1 January 2000 was a Saturday.
-    EXPECT_TRUE(list->lineText(0).startsWith(qs(names::kShamsiWeekdaysPersian[0]) +
+    EXPECT_TRUE(list->lineText(0).startsWith(qt(names::kShamsiWeekdaysPersian[0]) +
                                              QStringLiteral("    2000/01/01")));
-    EXPECT_EQ(leapLabel->text(), qs(list_texts::kLeapWord));
+    EXPECT_EQ(leapLabel->text(), qt(list_texts::kLeapWord));
     EXPECT_EQ(FieldColour(window), kLeapColour);
     for (int i = 0; i < list->lineCount(); ++i)
         EXPECT_EQ(TextColour(*list, i), deco::paletteColour(0)) << i;

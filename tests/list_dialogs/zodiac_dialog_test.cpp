@@ -2,30 +2,25 @@
 // button, the chosen month taken once, and the balloon.
 #include <QPushButton>
 
-#include "app/balloon_tip.h"
-#include "app/decorations/clip_player.h"
-#include "app/decorations/palette.h"
 #include "lists/list_texts.h"
 #include "lists/zodiac_dialog.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/decorations/clip_player.h"
+#include "widgets/decorations/palette.h"
 
 namespace tarvex::lists::testing {
 namespace {
 
-const app::BalloonTip* ShownBalloon(const QWidget& window) {
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
-    return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
-}
-
 TEST(ZodiacMonths, ListsTheTwelveMonthsInTheirColours) {
     CFalakiDlg window;
     ShowActive(window);
-    EXPECT_EQ(window.windowTitle(), qs(list_texts::kZodiacCaption));
+    EXPECT_EQ(window.windowTitle(), qt(list_texts::kZodiacCaption));
     auto* list = Find<deco::ColourList>(window, "zodiacList");
     ASSERT_EQ(list->lineCount(), 12);
     for (int i = 0; i < 12; ++i) {
         const ZodiacMonth& month = kZodiacMonths[static_cast<std::size_t>(i)];
-        EXPECT_EQ(list->lineText(i), qs(month.line));
+        EXPECT_EQ(list->lineText(i), qt(month.line));
         EXPECT_EQ(list->item(i)->foreground().color(), deco::paletteColour(month.colour));
     }
 }
@@ -50,7 +45,7 @@ TEST(ZodiacMonths, DoubleClickShowsThatMonthsPictureEachTime) {
         });
         DoubleClickLine(*list, line);
         const ZodiacMonth& month = kZodiacMonths[static_cast<std::size_t>(line)];
-        EXPECT_EQ(caption, qs(month.caption));
+        EXPECT_EQ(caption, qt(month.caption));
         EXPECT_EQ(clip, month.clip);
         EXPECT_TRUE(playing);
         EXPECT_EQ(background, QColor(0, 0, 0));
@@ -62,7 +57,7 @@ TEST(ZodiacPicture, TakesTheChoiceOnceAndClearsItAgainOnClosing) {
     choice.choose(6);
     {
         CFalakiPicDlg picture(choice);
-        EXPECT_EQ(picture.windowTitle(), qs(kZodiacMonths[6].caption));
+        EXPECT_EQ(picture.windowTitle(), qt(kZodiacMonths[6].caption));
         EXPECT_FALSE(choice.take().has_value());
         choice.choose(3);
         picture.show();
@@ -70,7 +65,7 @@ TEST(ZodiacPicture, TakesTheChoiceOnceAndClearsItAgainOnClosing) {
         EXPECT_FALSE(choice.take().has_value());
     }
     CFalakiPicDlg empty(choice);
-    EXPECT_EQ(empty.windowTitle(), qs(list_texts::kPictureCaption));
+    EXPECT_EQ(empty.windowTitle(), qt(list_texts::kPictureCaption));
     EXPECT_EQ(Find<deco::ClipPlayer>(empty, "zodiacClip")->clip(), 0);
 }
 
@@ -81,28 +76,28 @@ TEST(ZodiacPicture, StopThenPlayRestartsTheClipAtFrameOne) {
     ShowActive(picture);
     auto* clip = Find<deco::ClipPlayer>(picture, "zodiacClip");
     auto* button = Find<QPushButton>(picture, "playButton");
-    EXPECT_EQ(button->text(), qs(list_texts::kStop));
+    EXPECT_EQ(button->text(), qt(list_texts::kStop));
     ASSERT_TRUE(QTest::qWaitFor([clip] { return clip->currentFrame() > 1; }));
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(clip->isPlaying());
-    EXPECT_EQ(button->text(), qs(list_texts::kPlay));
+    EXPECT_EQ(button->text(), qt(list_texts::kPlay));
     EXPECT_GT(clip->currentFrame(), 1);
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_EQ(clip->currentFrame(), 1);
-    EXPECT_EQ(button->text(), qs(list_texts::kStop));
+    EXPECT_EQ(button->text(), qt(list_texts::kStop));
 }
 
 TEST(ZodiacMonths, BalloonShowsAtOpeningAndOnAPressBesideTheList) {
     CFalakiDlg window;
     ShowActive(window);
     ASSERT_TRUE(QTest::qWaitFor([&window] { return ShownBalloon(window) != nullptr; }));
-    const app::BalloonTip* balloon = ShownBalloon(window);
-    EXPECT_EQ(balloon->text(), qs(list_texts::kZodiacHint));
+    const widgets::BalloonTip* balloon = ShownBalloon(window);
+    EXPECT_EQ(balloon->text(), qt(list_texts::kZodiacHint));
 
-    const_cast<app::BalloonTip*>(balloon)->hide();
+    const_cast<widgets::BalloonTip*>(balloon)->hide();
     QTest::mouseClick(Find<deco::ColourList>(window, "zodiacList")->viewport(), Qt::LeftButton);
     EXPECT_EQ(ShownBalloon(window), nullptr);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));

@@ -19,6 +19,7 @@
 #include "lists/list_export.h"
 #include "lists/year_days.h"
 #include "lists/zodiac.h"
+#include "platform/atomic_file_writer.h"
 #include "tests/recording_reporter.h"
 
 namespace {
@@ -267,13 +268,14 @@ class SaveTest : public ::testing::Test {
         return all.str();
     }
     std::string dir_;
+    tarvex::AtomicFileWriter files_;
 };
 
 class ScriptedChooser : public tarvex::SaveFileChooser {
   public:
     explicit ScriptedChooser(std::optional<std::string> answer) : answer_(std::move(answer)) {}
-    std::optional<std::string> chooseFile(const tarvex::ListSaveSpec& spec) override {
-        asked.push_back(std::string(spec.title));
+    std::optional<std::string> chooseFile(const tarvex::SaveRequest& request) override {
+        asked.push_back(std::string(request.title));
         return answer_;
     }
     std::vector<std::string> asked;
@@ -298,8 +300,9 @@ TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
     tarvex::test::RecordingReporter reporter;
     ScriptedChooser chooser(path);
-    const bool saved = tarvex::SaveListToFile(std::vector<std::string>(100, "1403/01/01"),
-                                              tarvex::save_specs::kShamsiDates, chooser, reporter);
+    const bool saved =
+        tarvex::SaveListToFile(std::vector<std::string>(100, "1403/01/01"),
+                               tarvex::save_specs::kShamsiDates, chooser, files_, reporter);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_FALSE(saved);
@@ -318,13 +321,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     tarvex::test::RecordingReporter reporter;
     ScriptedChooser chooser(path);
     EXPECT_TRUE(tarvex::SaveListToFile({"4", "8"}, tarvex::save_specs::kShamsiLeapYears, chooser,
-                                       reporter));
+                                       files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
     EXPECT_EQ(chooser.asked, std::vector<std::string>{"Tarvex-Save Persian Leap Years"});
 
     ScriptedChooser cancel(std::nullopt);
-    EXPECT_FALSE(
-        tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, cancel, reporter));
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, cancel,
+                                        files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
 
     // A write that fails at the last step (a folder stands where the file should go): the
@@ -332,12 +335,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     const std::string folder = dir_ + "/folder.txt";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ScriptedChooser blocked(folder);
-    EXPECT_FALSE(
-        tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, blocked, reporter));
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, blocked,
+                                        files_, reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].rfind("فایل ذخیره نشد.", 0), 0u);
     ScriptedChooser missing(dir_ + "/no/such/folder/list.txt");
-    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kAllDates, missing, reporter));
+    EXPECT_FALSE(
+        tarvex::SaveListToFile({"12"}, tarvex::save_specs::kAllDates, missing, files_, reporter));
     EXPECT_FALSE(reporter.messages.empty());
     // Nothing is left behind beside the file.
     EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 2").c_str()), 0);

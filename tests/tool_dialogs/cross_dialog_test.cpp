@@ -57,7 +57,7 @@ TEST_F(CrossDialogTest, EnterConvertsIntoTheOtherFieldsWithWeekdayAndMarks) {
         {"shamsiChoice", "shamsiField", "1/01/01", "1/01/01", "0/00/00", "622/03/22", "جمعه", false,
          false, false},
     };
-    const QString leap = qs(command_texts::kLeapMark);
+    const QString leap = qt(command_texts::kLeapMark);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         convert(c.choice, c.field, QString::fromUtf8(c.typed));

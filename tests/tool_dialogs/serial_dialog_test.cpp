@@ -109,7 +109,7 @@ TEST_F(SerialDialogTest, TheToolsGiveTheirResultsAndDatesTheirWeekdayBalloon) {
     Type(window_, "dayNumberField", QStringLiteral("738965"));
     press();
     EXPECT_EQ(FieldText(window_, "resultField"), QStringLiteral("2024/03/20"));
-    const app::BalloonTip* balloon = ShownBalloon(window_);
+    const widgets::BalloonTip* balloon = ShownBalloon(window_);
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->text(), QStringLiteral("چهارشنبه"));
 

@@ -125,7 +125,7 @@ TEST_F(TimeDialogTest, ElapsedSecondsWithTheirBalloonInYears) {
         SCOPED_TRACE(c.seconds);
         elapsed(c.now, QString::fromUtf8(c.date), c.start);
         EXPECT_EQ(FieldText(*window_, "secondsField"), QString::fromUtf8(c.seconds));
-        const app::BalloonTip* balloon = ShownBalloon(*window_);
+        const widgets::BalloonTip* balloon = ShownBalloon(*window_);
         ASSERT_NE(balloon, nullptr);
         EXPECT_EQ(balloon->text(), QString::fromUtf8(c.balloon));
     }

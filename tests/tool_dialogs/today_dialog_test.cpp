@@ -5,9 +5,9 @@
 
 #include <QLabel>
 
-#include "app/decorations/clip_player.h"
 #include "tests/recording_reporter.h"
 #include "tool_dialog_test.h"
+#include "widgets/decorations/clip_player.h"
 
 namespace tarvex::tools {
 namespace {

@@ -1,62 +1,10 @@
-// What the tool window tests share: a window shown and active, its widgets found by name, and the
-// program's texts as Qt strings.
+// What the tool window tests share: the window test kit, in the tool tests' namespace.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QWidget>
-#include <functional>
-#include <ostream>
-#include <string_view>
-
-#include "app/balloon_tip.h"
-
-// Failures print the texts themselves, not their UTF-16 units.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "tests/widget_test_kit.h"
 
 namespace tarvex::tools::testing {
 
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Shows the window and makes it the active one, so focus moves as it would on a desktop.
-inline void ShowActive(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-template <typename T>
-T* Find(const QWidget& window, const char* name) {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-inline QString FieldText(const QWidget& window, const char* name) {
-    return Find<QLineEdit>(window, name)->text();
-}
-
-inline void Type(const QWidget& window, const char* name, const QString& text) {
-    QLineEdit* field = Find<QLineEdit>(window, name);
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
-inline QColor Background(const QWidget& window, const char* name) {
-    return Find<QLineEdit>(window, name)->palette().color(QPalette::Base);
-}
-
-// The balloon the window shows, if it shows one.
-inline const app::BalloonTip* ShownBalloon(const QWidget& window) {
-    const auto* balloon = window.findChild<app::BalloonTip*>(QStringLiteral("balloonTip"));
-    return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
-}
+using namespace tarvex::testing;
 
 }  // namespace tarvex::tools::testing

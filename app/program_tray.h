@@ -1,0 +1,15 @@
+// The program's tray icon: icon 182 and the menu "نمايش" (default, bold), a separator and
+// "خروج".
+#pragma once
+
+#include "platform/tray.h"
+
+namespace tarvex::app {
+
+class ProgramTray final : public SystemTray {
+    Q_OBJECT
+  public:
+    ProgramTray();
+};
+
+}  // namespace tarvex::app

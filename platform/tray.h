@@ -1,0 +1,52 @@
+// The tray icon the main window hides behind: made at the first minimising with its tooltip,
+// kept until the program ends. Its menu asks the window to show itself or to end the program.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tarvex {
+
+class Tray : public QObject {
+    Q_OBJECT
+  public:
+    // False where the desktop has no notification area: the window then minimises normally.
+    virtual bool available() const = 0;
+    // Puts the icon in the notification area with its tooltip; once placed it stays until
+    // removed when the program ends.
+    virtual void place(const QString& tooltip) = 0;
+    virtual void remove() = 0;
+    virtual bool placed() const = 0;
+
+  signals:
+    void showRequested();
+    void exitRequested();
+};
+
+// The desktop's notification area, through QSystemTrayIcon, with the icon given and a menu of
+// the show item (default, bold), a separator and the exit item.
+class SystemTray : public Tray {
+    Q_OBJECT
+  public:
+    SystemTray(QIcon icon, QString showItem, QString exitItem);
+    ~SystemTray() override;
+
+    bool available() const override;
+    void place(const QString& tooltip) override;
+    void remove() override;
+    bool placed() const override;
+
+  private:
+    QIcon picture_;
+    QString showItem_;
+    QString exitItem_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> icon_;
+};
+
+}  // namespace tarvex

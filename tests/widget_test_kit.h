@@ -1,0 +1,70 @@
+// What every window test shares: a window shown and active, its widgets found by name and typed
+// into, the balloon it shows, a look into a modal window while it is open, and failures that
+// print the texts themselves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+
+#include "platform/qt_text.h"
+#include "widgets/balloon_tip.h"
+
+// Failures print the texts themselves, not their UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tarvex::testing {
+
+// Shows the window and makes it the active one, so focus moves as it would on a desktop.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+template <typename T>
+T* Find(const QWidget& window, const char* name) {
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+inline QString FieldText(const QWidget& window, const char* name) {
+    return Find<QLineEdit>(window, name)->text();
+}
+
+inline void Type(const QWidget& window, const char* name, const QString& text) {
+    QLineEdit* field = Find<QLineEdit>(window, name);
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+inline QColor Background(const QWidget& window, const char* name) {
+    return Find<QLineEdit>(window, name)->palette().color(QPalette::Base);
+}
+
+// The balloon the window shows, if it shows one.
+inline const widgets::BalloonTip* ShownBalloon(const QWidget& window) {
+    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
+    return balloon != nullptr && balloon->isVisible() ? balloon : nullptr;
+}
+
+// Runs inspect on the modal window that the next action opens, then closes that window.
+inline void WhenModalOpens(std::function<void(QWidget&)> inspect) {
+    QTimer::singleShot(0, [inspect = std::move(inspect)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        inspect(*modal);
+        modal->close();
+    });
+}
+
+}  // namespace tarvex::testing

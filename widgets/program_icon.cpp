@@ -1,0 +1,117 @@
+// The icons: a calendar leaf with a blue band, a golden sun and a crescent moon, the three
+// calendars the program converts between. The tray's icon is the same leaf, bolder and without
+// the rings, to read well at 16 to 32 pixels.
+#include "widgets/program_icon.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace tarvex::widgets {
+
+namespace {
+
+constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+constexpr int kSunRays = 12;
+
+const QColor kBandTop(48, 132, 232);
+const QColor kBandBottom(14, 74, 170);
+const QColor kLeafTop(255, 255, 255);
+const QColor kLeafBottom(226, 236, 250);
+const QColor kOutline(10, 50, 120);
+const QColor kSunInner(255, 222, 89);
+const QColor kSunOuter(242, 148, 20);
+const QColor kMoon(28, 62, 140);
+const QColor kRing(112, 126, 150);
+
+void drawLeaf(QPainter& p, double s, bool tray) {
+    const double margin = tray ? s * 0.04 : s * 0.08;
+    const QRectF leaf(margin, tray ? margin : s * 0.14, s - 2 * margin,
+                      s - margin - (tray ? margin : s * 0.14));
+    const double radius = s * 0.12;
+    QPainterPath outline;
+    outline.addRoundedRect(leaf, radius, radius);
+
+    QLinearGradient body(leaf.topLeft(), leaf.bottomLeft());
+    body.setColorAt(0, kLeafTop);
+    body.setColorAt(1, kLeafBottom);
+    p.fillPath(outline, body);
+
+    // The band across the top of the leaf.
+    const QRectF bandRect(leaf.left(), leaf.top(), leaf.width(), leaf.height() * 0.3);
+    QPainterPath band;
+    band.addRect(bandRect);
+    QLinearGradient bandFill(bandRect.topLeft(), bandRect.bottomLeft());
+    bandFill.setColorAt(0, kBandTop);
+    bandFill.setColorAt(1, kBandBottom);
+    p.fillPath(band.intersected(outline), bandFill);
+
+    p.setPen(QPen(kOutline, std::max(1.0, s * (tray ? 0.06 : 0.035))));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+
+    if (!tray && s >= 32) {
+        // Two binding rings over the band's upper edge.
+        p.setPen(QPen(kRing, s * 0.045, Qt::SolidLine, Qt::RoundCap));
+        for (double x : {0.32, 0.68}) {
+            p.drawLine(QPointF(s * x, s * 0.07), QPointF(s * x, leaf.top() + s * 0.09));
+        }
+    }
+}
+
+void drawSun(QPainter& p, QPointF centre, double r, bool rays) {
+    if (rays) {
+        p.setPen(QPen(kSunOuter, std::max(1.0, r * 0.22), Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < kSunRays; ++i) {
+            const double a = 2 * std::numbers::pi * i / kSunRays;
+            const QPointF dir(std::cos(a), std::sin(a));
+            p.drawLine(centre + dir * r * 1.25, centre + dir * r * 1.6);
+        }
+    }
+    QRadialGradient fill(centre, r);
+    fill.setColorAt(0, kSunInner);
+    fill.setColorAt(1, kSunOuter);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(centre, r, r);
+}
+
+void drawMoon(QPainter& p, QPointF centre, double r) {
+    QPainterPath disk;
+    disk.addEllipse(centre, r, r);
+    QPainterPath bite;
+    bite.addEllipse(centre + QPointF(r * 0.55, -r * 0.3), r * 0.92, r * 0.92);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kMoon);
+    p.drawPath(disk.subtracted(bite));
+}
+
+}  // namespace
+
+QPixmap DrawProgramIcon(IconId id, int size) {
+    const bool tray = id == IconId::Tray;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    drawLeaf(p, s, tray);
+    const double bodyTop = tray ? s * 0.34 : s * 0.42;
+    const double bodyMid = (bodyTop + s * 0.92) / 2;
+    const bool small = size < 32;
+    drawSun(p, QPointF(s * 0.36, bodyMid), s * (small ? 0.15 : 0.13), !small);
+    drawMoon(p, QPointF(s * 0.68, bodyMid), s * (small ? 0.17 : 0.15));
+    return pixmap;
+}
+
+QIcon ProgramIcon(IconId id) {
+    QIcon icon;
+    for (int size : kIconSizes) icon.addPixmap(DrawProgramIcon(id, size));
+    return icon;
+}
+
+}  // namespace tarvex::widgets
