@@ -105,7 +105,7 @@ Rgb MainWindowModel::weekdayBackground() const {
     return fields_.weekday == kFriday ? kFridayBackground : kWhite;
 }
 
-TodayTexts MainWindowModel::today() const {
+TodayDates MainWindowModel::today() const {
     const LocalDateTime now = clock_.now();
     SilentReporter silent;
     CShamsi engine(silent);

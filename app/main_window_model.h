@@ -43,11 +43,12 @@ struct LanguageView {
     std::array<std::string_view, kButtonCount> buttons;
 };
 
-struct TodayTexts {
+// Today's date in the three calendars, as the main window's panel shows them.
+struct TodayDates {
     std::string shamsi;
     std::string qamari;
     std::string miladi;
-    friend bool operator==(const TodayTexts&, const TodayTexts&) = default;
+    friend bool operator==(const TodayDates&, const TodayDates&) = default;
 };
 
 class MainWindowModel {
@@ -74,7 +75,7 @@ class MainWindowModel {
 
     // Today's date in the three calendars, from the clock; a date the engine cannot convert
     // leaves its text empty without a message, since the panel is refilled ten times a second.
-    TodayTexts today() const;
+    TodayDates today() const;
 
   private:
     const SettingsStore& settings_;

@@ -47,9 +47,9 @@ QLabel* makeLeapLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser,
+YearListDialog::YearListDialog(const ListFileDefaults& defaults, SaveFileChooser& chooser,
                                FileWriter& files, Reporter& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), spec_(spec), chooser_(chooser), files_(files) {
+    : QDialog(parent), messages_(messages), defaults_(defaults), chooser_(chooser), files_(files) {
     yearField_ = MakeYearField(this, "yearField");
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("dayList"));
@@ -57,7 +57,7 @@ YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& choose
 }
 
 void YearListDialog::saveList() {
-    SaveColourList(*list_, spec_, chooser_, files_, messages_);
+    SaveColourList(*list_, defaults_, chooser_, files_, messages_);
 }
 
 void YearListDialog::showLines(const YearListOutcome& outcome) {
@@ -88,11 +88,12 @@ void YearListDialog::keyPressEvent(QKeyEvent* event) {
 
 CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser,
                                  FileWriter& files, Reporter& messages, QWidget* parent)
-    : YearListDialog(save_specs::kShamsiDates, chooser, files, messages, parent),
+    : YearListDialog(list_files::kShamsiDates, chooser, files, messages, parent),
       language_(settings.readInt(settings_keys::kLanguage, 0)) {
     setObjectName(QStringLiteral("CListYearDayDlg"));
     const bool english = language_ == kEnglish;
-    DressListWindow(*this, english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
+    widgets::DressWindow(*this,
+                         english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
 
     yearLabel_ =
         MakeLabel(this, "yearLabel", english ? std::string_view() : texts::kShamsiYearLabel);
@@ -135,9 +136,9 @@ void CListYearDayDlg::build() {
 
 CStartDlg::CStartDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
                      QWidget* parent)
-    : YearListDialog(save_specs::kMiladiDates, chooser, files, messages, parent) {
+    : YearListDialog(list_files::kMiladiDates, chooser, files, messages, parent) {
     setObjectName(QStringLiteral("CStartDlg"));
-    DressListWindow(*this, texts::kMiladiListCaption);
+    widgets::DressWindow(*this, texts::kMiladiListCaption);
     leapLabel_ = makeLeapLabel(this, "leapLabel");
     saveButton_ = makeSaveButton(this, texts::kSaveButton);
     connect(saveButton_, &QPushButton::clicked, this, &YearListDialog::saveList);

@@ -28,7 +28,7 @@ class YearListDialog : public QDialog {
     void saveList();
 
   protected:
-    YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser, FileWriter& files,
+    YearListDialog(const ListFileDefaults& defaults, SaveFileChooser& chooser, FileWriter& files,
                    Reporter& messages, QWidget* parent);
 
     // Builds the list of the typed year.
@@ -43,7 +43,7 @@ class YearListDialog : public QDialog {
     Reporter& messages_;
 
   private:
-    ListSaveSpec spec_;
+    ListFileDefaults defaults_;
     SaveFileChooser& chooser_;
     FileWriter& files_;
 };

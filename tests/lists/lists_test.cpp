@@ -302,7 +302,7 @@ TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     ScriptedChooser chooser(path);
     const bool saved =
         tarvex::SaveListToFile(std::vector<std::string>(100, "1403/01/01"),
-                               tarvex::save_specs::kShamsiDates, chooser, files_, reporter);
+                               tarvex::list_files::kShamsiDates, chooser, files_, reporter);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_FALSE(saved);
@@ -320,13 +320,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     }
     tarvex::test::RecordingReporter reporter;
     ScriptedChooser chooser(path);
-    EXPECT_TRUE(tarvex::SaveListToFile({"4", "8"}, tarvex::save_specs::kShamsiLeapYears, chooser,
+    EXPECT_TRUE(tarvex::SaveListToFile({"4", "8"}, tarvex::list_files::kShamsiLeapYears, chooser,
                                        files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
     EXPECT_EQ(chooser.asked, std::vector<std::string>{"Tarvex-Save Persian Leap Years"});
 
     ScriptedChooser cancel(std::nullopt);
-    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, cancel,
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::list_files::kShamsiLeapYears, cancel,
                                         files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
 
@@ -335,13 +335,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     const std::string folder = dir_ + "/folder.txt";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ScriptedChooser blocked(folder);
-    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, blocked,
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::list_files::kShamsiLeapYears, blocked,
                                         files_, reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].rfind("فایل ذخیره نشد.", 0), 0u);
     ScriptedChooser missing(dir_ + "/no/such/folder/list.txt");
     EXPECT_FALSE(
-        tarvex::SaveListToFile({"12"}, tarvex::save_specs::kAllDates, missing, files_, reporter));
+        tarvex::SaveListToFile({"12"}, tarvex::list_files::kAllDates, missing, files_, reporter));
     EXPECT_FALSE(reporter.messages.empty());
     // Nothing is left behind beside the file.
     EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 2").c_str()), 0);
