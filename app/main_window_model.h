@@ -10,6 +10,7 @@
 
 #include "calendar/reporter.h"
 #include "commands/checks.h"
+#include "commands/language.h"
 #include "platform/clock.h"
 #include "platform/rgb.h"
 #include "platform/settings_store.h"
@@ -78,6 +79,9 @@ class MainWindowModel {
     TodayDates today() const;
 
   private:
+    // LANG as stored now: the labels follow one of its rules, the presses the other.
+    Language storedLanguage() const;
+
     const SettingsStore& settings_;
     const Clock& clock_;
     Reporter& messages_;

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
+#include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
@@ -23,7 +24,7 @@ struct ListOptions {
     std::vector<std::string_view> words;  // what is not an option
     std::optional<std::string_view> save;
     std::optional<std::string_view> weekday;
-    int language = 0;
+    Language language;
 };
 
 // Splits --save FILE, --weekday NAME and --lang N from the other words; false on a mistake.
@@ -49,7 +50,7 @@ bool readOptions(Args args, ListOptions& options, bool allowWeekday, bool allowL
             const auto language = ReadIntegerField(Utf8ToUtf16(value));
             if (!language)
                 return false;
-            options.language = *language;
+            options.language = Language::fromSetting(*language);
         }
     }
     return true;

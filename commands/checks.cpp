@@ -14,10 +14,6 @@ constexpr int kLastShamsiYear = 4000;
 constexpr int kLastQamariYear = 4123;
 constexpr int kShamsiStartMiladiYear = 622;
 
-bool isEnglish(int language) {
-    return language != 0;
-}
-
 bool monthOrDayTooLarge(const DateTriple& d) {
     return d.month > 12 || d.day > 31;
 }
@@ -43,7 +39,7 @@ std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kR
 }
 
 std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const DateTriple& d,
-                                                int language) {
+                                                Language language) {
     if (s.empty())
         return fail(text::kEnterDateWithStop);
     if (d.year < 1)
@@ -55,7 +51,7 @@ std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const Dat
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
     if (d.year > kLastShamsiYear) {
-        return fail(isEnglish(language) ? std::string_view() : text::kAfterShamsi4000);
+        return fail(language.englishCommands() ? std::string_view() : text::kAfterShamsi4000);
     }
     return std::nullopt;
 }
@@ -82,7 +78,7 @@ std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const Dat
 }
 
 std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const DateTriple& d,
-                                                int language) {
+                                                Language language) {
     if (s.empty())
         return fail(text::kEnterDate, 0);
     if (!HasDateSlashes(s))
@@ -97,8 +93,9 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
         return fail(text::kBeforeQamariStart);
     }
     if (d.year > kLastShamsiYear) {
-        return fail(isEnglish(language) ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
-                    kInputField | kResultFields);
+        return fail(
+            language.englishCommands() ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
+            kInputField | kResultFields);
     }
     return std::nullopt;
 }
@@ -139,7 +136,7 @@ std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple&
 
 }  // namespace
 
-DateCheck CheckDateText(std::u16string_view text, Command command, int language) {
+DateCheck CheckDateText(std::u16string_view text, Command command, Language language) {
     DateCheck check;
     check.date = ReadDateText(text);
     switch (command) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/conversions.h"
+#include "commands/language.h"
 
 namespace {
 class SilentReporter : public tarvex::Reporter {
@@ -27,8 +28,9 @@ void exercise(std::u16string_view text) {
     (void)tarvex::ReadDateText(text);
     (void)tarvex::HasDateSlashes(text);
     for (tarvex::Command command : kCommands) {
-        for (int language : {0, 1}) {
-            const auto outcome = tarvex::RunConversion(command, text, language, reporter);
+        for (int stored : {0, 1}) {
+            const auto outcome = tarvex::RunConversion(
+                command, text, tarvex::Language::fromSetting(stored), reporter);
             (void)tarvex::BalloonText(outcome.texts.result, command);
         }
     }

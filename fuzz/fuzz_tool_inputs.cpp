@@ -9,6 +9,7 @@
 
 #include "commands/cross_conversion.h"
 #include "commands/date_entry.h"
+#include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/year_days.h"
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tarvex::ElapsedSeconds(f[0], f[1], 10, 20, 30, now, quiet);
     (void)tarvex::FutureDates(whole, now, quiet);
 
-    (void)tarvex::BuildShamsiYearList(whole, 0);
-    (void)tarvex::BuildShamsiYearList(whole, 1);
+    (void)tarvex::BuildShamsiYearList(whole, tarvex::Language::fromSetting(0));
+    (void)tarvex::BuildShamsiYearList(whole, tarvex::Language::fromSetting(1));
     (void)tarvex::BuildMiladiYearList(whole);
     (void)tarvex::BuildAllDates(whole);
     (void)tarvex::BuildAllDates(whole, tarvex::AllDatesFilterItems()[size % 7]);

@@ -15,7 +15,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kEnglish = 1;
 constexpr int kLastShamsiYear = 4000;
 constexpr int kFirstMiladiYear = 100;
 constexpr int kLastMiladiYear = 4622;
@@ -34,13 +33,13 @@ std::string dayLine(std::string_view weekday, const std::string& yearText, int m
 
 }  // namespace
 
-YearListOutcome BuildShamsiYearList(std::u16string_view yearText, int language) {
+YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language language) {
     const int year = ReadYearField(yearText);
     YearListOutcome outcome;
     // The animal starts before the year is tested: years -5 to 4001 have one.
     outcome.animalClip = CAnimal().GetAnimalClip(year);
     const bool leap = CShamsi::IsShamsiLeap(year) != 0;
-    const bool english = language == kEnglish;
+    const bool english = language.englishLabels();
     const bool inRange = year >= 1 && year <= kLastShamsiYear;
     if (english) {
         outcome.leapYear = leap;

@@ -21,7 +21,6 @@ namespace {
 
 namespace texts = list_texts;
 
-constexpr int kEnglish = 1;
 constexpr int kLeapLabelHeight = 30;
 constexpr int kListWidth = 280;
 constexpr int kListHeight = 300;
@@ -89,9 +88,9 @@ void YearListDialog::keyPressEvent(QKeyEvent* event) {
 CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser,
                                  FileWriter& files, Reporter& messages, QWidget* parent)
     : YearListDialog(list_files::kShamsiDates, chooser, files, messages, parent),
-      language_(settings.readInt(settings_keys::kLanguage, 0)) {
+      language_(Language::fromSetting(settings.readInt(settings_keys::kLanguage, 0))) {
     setObjectName(QStringLiteral("CListYearDayDlg"));
-    const bool english = language_ == kEnglish;
+    const bool english = language_.englishLabels();
     widgets::DressWindow(*this,
                          english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
 
@@ -128,7 +127,7 @@ void CListYearDayDlg::build() {
     const YearListOutcome outcome = BuildShamsiYearList(Utf16Of(typed), language_);
     PlayAnimalClip(*clip_, outcome.animalClip);
     if (outcome.leapLabel)
-        (language_ == kEnglish ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
+        (language_.englishLabels() ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
     if (outcome.animalName)
         animalButton_->setText(qt(*outcome.animalName));
     showLines(outcome);

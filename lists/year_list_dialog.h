@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "calendar/reporter.h"
+#include "commands/language.h"
 #include "lists/list_export.h"
 #include "lists/year_days.h"
 #include "platform/settings_store.h"
@@ -59,7 +60,7 @@ class CListYearDayDlg final : public YearListDialog {
     void build() override;
 
   private:
-    int language_;
+    Language language_;
     QLabel* yearLabel_ = nullptr;  // the field's label; the leap label in English
     QLabel* leapLabel_ = nullptr;  // the leap label; "Year" in English
     QPushButton* animalButton_ = nullptr;

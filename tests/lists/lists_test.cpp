@@ -73,7 +73,7 @@ TEST(LeapLists, YearDetailOfALine) {
 }
 
 TEST(YearDays, ShamsiYearInBothLanguages) {
-    auto leap = tarvex::BuildShamsiYearList(u"1404", 0);
+    auto leap = tarvex::BuildShamsiYearList(u"1404", tarvex::Language::fromSetting(0));
     ASSERT_TRUE(leap.lines);
     ASSERT_EQ(leap.lines->size(), 366u);
     EXPECT_EQ(leap.lines->back().text, "جمعه    1404/12/30");
@@ -88,19 +88,21 @@ TEST(YearDays, ShamsiYearInBothLanguages) {
     EXPECT_EQ((*leap.lines)[1].textColour, tarvex::kPaletteRed);
     EXPECT_EQ((*leap.lines)[1].backColour, tarvex::kPaletteWhite);
 
-    const auto common = tarvex::BuildShamsiYearList(u"1403", 0);
+    const auto common = tarvex::BuildShamsiYearList(u"1403", tarvex::Language::fromSetting(0));
     EXPECT_EQ(common.lines->size(), 365u);
     EXPECT_EQ(common.lines->back().text.substr(common.lines->back().text.size() - 10),
               "1403/12/29");
     EXPECT_EQ(*common.leapLabel, "");
 
     // The year is copied as typed and read from its leading digits.
-    EXPECT_EQ(tarvex::BuildShamsiYearList(u"01390", 0).lines->front().text,
-              "دوشنبه    01390/01/01");
-    EXPECT_EQ(tarvex::BuildShamsiYearList(u"1390x", 0).lines->front().text,
-              "دوشنبه    1390x/01/01");
+    EXPECT_EQ(
+        tarvex::BuildShamsiYearList(u"01390", tarvex::Language::fromSetting(0)).lines->front().text,
+        "دوشنبه    01390/01/01");
+    EXPECT_EQ(
+        tarvex::BuildShamsiYearList(u"1390x", tarvex::Language::fromSetting(0)).lines->front().text,
+        "دوشنبه    1390x/01/01");
 
-    const auto english = tarvex::BuildShamsiYearList(u"1404", 1);
+    const auto english = tarvex::BuildShamsiYearList(u"1404", tarvex::Language::fromSetting(1));
     EXPECT_EQ(english.lines->front().text, "Tursday    1404/1/1");
     EXPECT_EQ((*english.lines)[1].textColour, tarvex::kPaletteRed);
     EXPECT_EQ(*english.leapLabel, "Leap Year");
@@ -123,7 +125,8 @@ TEST(YearDays, RefusedYearsStillStartTheAnimal) {
         {u"", 0, "تاریخ ورودی صحیح نمی باشد", 227, false},
     };
     for (const Case& c : cases) {
-        const auto outcome = tarvex::BuildShamsiYearList(c.year, c.language);
+        const auto outcome =
+            tarvex::BuildShamsiYearList(c.year, tarvex::Language::fromSetting(c.language));
         ASSERT_TRUE(outcome.message);
         EXPECT_EQ(*outcome.message, c.message);
         EXPECT_FALSE(outcome.lines);
@@ -131,7 +134,8 @@ TEST(YearDays, RefusedYearsStillStartTheAnimal) {
         EXPECT_EQ(outcome.animalClip, c.clip);
     }
     // English mode marks 4001 as leap before the range test refuses it.
-    EXPECT_EQ(*tarvex::BuildShamsiYearList(u"4001", 1).leapLabel, "Leap Year");
+    EXPECT_EQ(*tarvex::BuildShamsiYearList(u"4001", tarvex::Language::fromSetting(1)).leapLabel,
+              "Leap Year");
 }
 
 TEST(YearDays, MiladiYear) {
@@ -219,7 +223,7 @@ TEST(ListExport, ByteTextAndCountedUnicodeLayouts) {
                                            "a\0b\0\r\0\n\0",
                                            12));
     EXPECT_EQ(counted({"جمعه"}).substr(4, 2), "\x2C\x06");  // U+062C, little-endian
-    const auto list1403 = tarvex::BuildShamsiYearList(u"1403", 0);
+    const auto list1403 = tarvex::BuildShamsiYearList(u"1403", tarvex::Language::fromSetting(0));
     std::vector<std::string> days;
     for (const ListLine& line : *list1403.lines) days.push_back(line.text);
     const std::string year = counted(days);
