@@ -12,7 +12,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kLastAscii = 0x7F;
 constexpr char32_t kHighSurrogateFirst = 0xD800;
 constexpr char32_t kLowSurrogateFirst = 0xDC00;
 constexpr char32_t kSurrogateEnd = 0xE000;
@@ -352,6 +351,11 @@ std::optional<std::string> WriteValue(std::string_view file, std::string_view se
     const auto keyUnits = units.unitsOf(key);
     if (!sectionUnits || !keyUnits)
         return std::nullopt;
+    // Blanks at the ends of a value would not be read back; they are left out.
+    while (!value.empty() && isBlank(static_cast<unsigned char>(value.front())))
+        value.remove_prefix(1);
+    while (!value.empty() && isBlank(static_cast<unsigned char>(value.back())))
+        value.remove_suffix(1);
     const Place place = locate(units, *sectionUnits, *keyUnits);
     const std::string_view lineBreak = lineBreakOf(units);
     const std::string keyLine = std::string(key) + "=" + std::string(value);

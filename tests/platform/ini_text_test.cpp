@@ -94,8 +94,15 @@ TEST(IniTextTest, AWriteChangesOneValueAndKeepsEveryOtherByte) {
         EXPECT_EQ(after, c.after) << c.before;
         if (after) {
             EXPECT_EQ(ReadValue(*after, c.section, c.section), c.value) << c.before;
+            EXPECT_EQ(WriteValue(*after, c.section, c.section, c.value), after) << c.before;
         }
     }
+}
+
+TEST(IniTextTest, BlanksAtTheEndsOfAWrittenValueAreLeftOutAsReadingDropsThem) {
+    const auto after = WriteValue("[LANG]\nLANG= 1 \n", "LANG", "LANG", "\t0 ");
+    EXPECT_EQ(after, "[LANG]\nLANG= 0 \n");
+    EXPECT_EQ(WriteValue(after.value(), "LANG", "LANG", "\t0 "), after);
 }
 
 TEST(IniTextTest, AFreshFileTakesTheSettingsInTheLayoutItAlwaysHad) {
