@@ -26,6 +26,20 @@ bool isUtf16(std::string_view file) {
     return file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF");
 }
 
+// Whether a line feed lies within the bytes from begin to end, counted in the file's units.
+bool holdsLineBreak(std::string_view file, std::size_t begin, std::size_t end) {
+    if (!isUtf16(file))
+        return file.substr(begin, end - begin).find('\n') != std::string_view::npos;
+    const bool little = file[0] == '\xFF';
+    for (std::size_t at = begin & ~std::size_t{1}; at + 1 < file.size() && at < end; at += 2) {
+        const char high = little ? file[at + 1] : file[at];
+        const char low = little ? file[at] : file[at + 1];
+        if (at >= 2 && high == '\0' && low == '\n')
+            return true;
+    }
+    return false;
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) ==
@@ -69,9 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (sameEnd < shorter - same &&
            file[file.size() - 1 - sameEnd] == (*written)[written->size() - 1 - sameEnd])
         ++sameEnd;
-    const std::string_view removed = file.substr(same, file.size() - same - sameEnd);
-    check(isUtf16(file) ? removed.size() <= 2 * value.size() + 2
-                        : removed.find('\n') == std::string_view::npos);
+    check(!holdsLineBreak(file, same, file.size() - sameEnd));
 
     check(tarvex::ini::ReadValue(*written, key, key) == trimmed(value));
     for (std::string_view other : kKeys) {
