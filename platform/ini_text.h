@@ -20,10 +20,10 @@ std::optional<std::string> ReadValue(std::string_view file, std::string_view sec
 // The file with the key's value set to the text (less the blanks at its ends, which reading
 // drops): the value on the key's line replaced, or the key added at the end of its section, or
 // a new section added before the first section whose name sorts after it (at the end when none
-// does), in the file's own encoding and line ending. Every other byte stays as it was. Nothing when the file cannot take the value without harm:
-// a name that is empty, has blanks at its ends or a character that would end it early, a value
-// with a line break, a UTF-16 file cut in the middle of a unit, text that is not UTF-8 for a
-// UTF-16 file.
+// does), in the file's own encoding and line ending. Every other byte stays as it was. Nothing
+// when the file cannot take the value without harm: a name that is empty, has blanks at its ends
+// or a character that would end it early, a value with a line break, a UTF-16 file cut in the
+// middle of a unit, text that is not UTF-8 for a UTF-16 file.
 std::optional<std::string> WriteValue(std::string_view file, std::string_view section,
                                       std::string_view key, std::string_view value);
 
