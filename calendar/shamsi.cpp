@@ -34,16 +34,48 @@ std::int64_t daysOfJulianMidnight(double midnight) {
     return static_cast<std::int64_t>(midnight - cal::kJulianDayOfDayZero);
 }
 
-std::string text(const std::optional<cal::Ymd>& date) {
+std::nullopt_t refuse(Reporter& reporter, std::string_view message) {
+    reporter.report(message);
+    return std::nullopt;
+}
+
+// The conversions on values, shared by the date and the text forms (inline, so that the text
+// forms pay for no call of the date forms).
+inline std::optional<cal::Ymd> shamsiToMiladi(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingEsfand30(year, month, day))
+        return refuse(reporter, messages::kShamsiNotLeap);
+    if (year < cal::kFirstShamsiYear)
+        return std::nullopt;
+    return cal::miladiFromDays(cal::daysFromShamsi(year, month, day));
+}
+
+inline std::optional<cal::Ymd> miladiToShamsi(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingFebruary29(year, month, day))
+        return refuse(reporter, messages::kMiladiNotLeap);
+    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
+    if (absolute < cal::kFirstDay)
+        return refuse(reporter, messages::kBeforeShamsiEpoch);
+    return cal::shamsiFromDays(absolute);
+}
+
+inline std::optional<cal::Ymd> miladiToQamari(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingFebruary29(year, month, day))
+        return refuse(reporter, messages::kMiladiNotLeap);
+    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
+    if (absolute < cal::kFirstQamariDay)
+        return refuse(reporter, messages::kBeforeQamariEpoch);
+    return cal::qamariFromDays(absolute);
+}
+
+inline cal::Ymd qamariToMiladi(int year, int month, int day) {
+    return cal::miladiFromDays(cal::daysFromQamari(year, month, day));
+}
+
+inline std::string text(const std::optional<cal::Ymd>& date) {
     return date ? cal::formatDate(*date) : std::string();
 }
 
 }  // namespace
-
-std::nullopt_t CShamsi::refuse(std::string_view message) {
-    reporter_.report(message);
-    return std::nullopt;
-}
 
 int CShamsi::IsMiladiLeap(int year) {
     return cal::isGregorianLeap(year) ? 1 : 0;
@@ -89,41 +121,27 @@ WeekdayAnswer CShamsi::MiladiWeekdayName(int year, int month, int day, bool pers
 }
 
 std::optional<cal::Ymd> CShamsi::ShamsiToMiladiDate(int year, int month, int day) {
-    if (cal::isMissingEsfand30(year, month, day))
-        return refuse(messages::kShamsiNotLeap);
-    if (year < cal::kFirstShamsiYear)
-        return std::nullopt;
-    return cal::miladiFromDays(cal::daysFromShamsi(year, month, day));
+    return shamsiToMiladi(reporter_, year, month, day);
 }
 
 std::optional<cal::Ymd> CShamsi::MiladiToShamsiDate(int year, int month, int day) {
-    if (cal::isMissingFebruary29(year, month, day))
-        return refuse(messages::kMiladiNotLeap);
-    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kFirstDay)
-        return refuse(messages::kBeforeShamsiEpoch);
-    return cal::shamsiFromDays(absolute);
+    return miladiToShamsi(reporter_, year, month, day);
 }
 
 std::optional<cal::Ymd> CShamsi::MiladiToQamariDate(int year, int month, int day) {
-    if (cal::isMissingFebruary29(year, month, day))
-        return refuse(messages::kMiladiNotLeap);
-    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kFirstQamariDay)
-        return refuse(messages::kBeforeQamariEpoch);
-    return cal::qamariFromDays(absolute);
+    return miladiToQamari(reporter_, year, month, day);
 }
 
 std::optional<cal::Ymd> CShamsi::QamariToMiladiDate(int year, int month, int day) {
-    return cal::miladiFromDays(cal::daysFromQamari(year, month, day));
+    return qamariToMiladi(year, month, day);
 }
 
 std::string CShamsi::ShamsiToMiladi(int year, int month, int day) {
-    return text(ShamsiToMiladiDate(year, month, day));
+    return text(shamsiToMiladi(reporter_, year, month, day));
 }
 
 std::string CShamsi::MiladiToShamsi(int year, int month, int day) {
-    return text(MiladiToShamsiDate(year, month, day));
+    return text(miladiToShamsi(reporter_, year, month, day));
 }
 
 double CShamsi::ShamsiToJulianDay(int year, int month, int day) const {
@@ -149,28 +167,28 @@ std::string CShamsi::JulianDayToMiladi(double jd) const {
 }
 
 std::string CShamsi::MiladiToQamari(int year, int month, int day) {
-    return text(MiladiToQamariDate(year, month, day));
+    return text(miladiToQamari(reporter_, year, month, day));
 }
 
 std::string CShamsi::QamariToMiladi(int year, int month, int day) {
-    return text(QamariToMiladiDate(year, month, day));
+    return cal::formatDate(qamariToMiladi(year, month, day));
 }
 
 std::string CShamsi::ShamsiToQamari(int year, int month, int day) {
     if (cal::isMissingEsfand30(year, month, day))
-        return text(refuse(messages::kShamsiNotLeap));
+        return text(refuse(reporter_, messages::kShamsiNotLeap));
     if (year < cal::kFirstShamsiYear)
         return {};
     const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
     if (absolute < cal::kFirstQamariDay)
-        return text(refuse(messages::kBeforeQamariEpoch));
+        return text(refuse(reporter_, messages::kBeforeQamariEpoch));
     return cal::formatDate(cal::qamariFromDays(absolute));
 }
 
 std::string CShamsi::QamariToShamsi(int year, int month, int day) {
     const std::int64_t absolute = cal::daysFromQamari(year, month, day);
     if (absolute < cal::kFirstDay)
-        return text(refuse(messages::kBeforeShamsiEpoch));
+        return text(refuse(reporter_, messages::kBeforeShamsiEpoch));
     return cal::formatDate(cal::shamsiFromDays(absolute));
 }
 

@@ -60,8 +60,6 @@ class CShamsi {
     std::string QamariToShamsi(int year, int month, int day);
 
   private:
-    std::nullopt_t refuse(std::string_view message);
-
     Reporter& reporter_;
 };
 

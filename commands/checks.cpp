@@ -24,17 +24,13 @@ bool isMissingEsfand30(const DateTriple& d) {
 bool isMissingFebruary29(const DateTriple& d) {
     return cal::isMissingFebruary29(d.year, d.month, d.day);
 }
-// The typed fields as a whole date, compared year first, then month, then day.
-cal::Ymd asDate(const DateTriple& d) {
-    return {d.year, d.month, d.day};
-}
 // After 19 March 4622, the last day of Shamsi year 4000.
 bool isMiladiAfterShamsi4000(const DateTriple& d) {
-    return asDate(d) > cal::kLastMiladiDate;
+    return WholeDate(d) > cal::kLastMiladiDate;
 }
 // After 3 Jumada al-Thani 4123, the same last day.
 bool isQamariAfterShamsi4000(const DateTriple& d) {
-    return asDate(d) > cal::kLastQamariDate;
+    return WholeDate(d) > cal::kLastQamariDate;
 }
 
 std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kResultFields) {
@@ -68,7 +64,7 @@ std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const Dat
         return fail(messages::kMiladiNotLeap);
     if (d.year < cal::kFirstMiladiYear)
         return fail(text::kBeforeMiladi622);
-    if (asDate(d) < cal::kFirstMiladiDate)
+    if (WholeDate(d) < cal::kFirstMiladiDate)
         return fail(text::kBeforeShamsi1);
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
@@ -87,7 +83,7 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
         return fail(text::kDateWrong);
     if (isMissingEsfand30(d))
         return fail(messages::kShamsiNotLeap);
-    if (asDate(d) < cal::kFirstQamariShamsiDate)
+    if (WholeDate(d) < cal::kFirstQamariShamsiDate)
         return fail(text::kBeforeQamariStart);
     if (d.year > cal::kLastShamsiYear) {
         return fail(isEnglish(language) ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
@@ -109,7 +105,7 @@ std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const Dat
         return fail(messages::kMiladiNotLeap);
     if (d.year < cal::kFirstMiladiYear)
         return fail(text::kInputBeforeMiladi622);
-    if (asDate(d) < cal::kFirstQamariMiladiDate)
+    if (WholeDate(d) < cal::kFirstQamariMiladiDate)
         return fail(text::kMiladiBefore18July622);
     return std::nullopt;
 }

@@ -17,11 +17,6 @@ namespace {
 namespace text = cross_texts;
 namespace common = command_texts;
 
-// The typed fields as a whole date, compared year first, then month, then day.
-cal::Ymd asDate(const DateTriple& d) {
-    return {d.year, d.month, d.day};
-}
-
 std::optional<std::string_view> checkShamsi(std::u16string_view s, const DateTriple& d) {
     if (s.empty())
         return text::kEnterShamsi;
@@ -47,7 +42,7 @@ std::optional<std::string_view> checkQamari(std::u16string_view s, const DateTri
         return text::kQamariFieldsWrong;
     if (d.year < cal::kFirstQamariYear || d.year > cal::kLastQamariYear)
         return text::kQamariAfter4123;
-    if (asDate(d) > cal::kLastQamariDate)
+    if (WholeDate(d) > cal::kLastQamariDate)
         return text::kQamariAfterShamsi4000;
     return std::nullopt;
 }
@@ -59,11 +54,11 @@ std::optional<std::string_view> checkMiladi(std::u16string_view s, const DateTri
         return common::kBadFormat;
     if (d.month > 12 || d.day > 31)
         return text::kQamariFieldsWrong;
-    if (asDate(d) > cal::kLastMiladiDate)
+    if (WholeDate(d) > cal::kLastMiladiDate)
         return text::kMiladiAfterShamsi4000;
     if (d.year < cal::kFirstMiladiYear)
         return text::kMiladiBefore622;
-    if (asDate(d) < cal::kFirstMiladiDate)
+    if (WholeDate(d) < cal::kFirstMiladiDate)
         return text::kMiladiBeforeShamsi1;
     if (cal::isMissingFebruary29(d.year, d.month, d.day))
         return messages::kMiladiNotLeap;
@@ -146,7 +141,7 @@ CrossOutcome RunCrossConversion(CrossMode mode, std::u16string_view typed, Repor
             break;
         }
         case CrossMode::Miladi: {
-            const cal::Ymd miladi = asDate(d);
+            const cal::Ymd miladi = WholeDate(d);
             miladiYear = d.year;
             shamsiOf(engine, miladi, t, shamsiYear);
             QamariRow qamari = qamariOf(engine, miladi);
