@@ -19,11 +19,6 @@ namespace texts = main_texts;
 constexpr int kByteMask = 0xFF;
 constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
-class SilentReporter final : public Reporter {
-  public:
-    void report(std::string_view) override {}
-};
-
 }  // namespace
 
 MainWindowModel::MainWindowModel(const SettingsStore& settings, const Clock& clock,

@@ -12,14 +12,13 @@
 #include "bench/search_baseline.h"
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 
 namespace tarvex::bench {
 
 namespace {
 
-constexpr int kLastShamsiYear = 4000;
-constexpr int kLastQamariYear = 4123;
 constexpr int kListedYears = 12;
 
 using Conversion = std::function<Date(const Date&)>;
@@ -221,11 +220,11 @@ void PrintAgreement(const std::vector<SampleDay>& sample,
     CompareSample(icuCivilShifted, sample, civilQamari);
     CompareSample(icuTabular, sample, qamari);
     std::printf("First day of every year:\n");
-    CompareYearStarts(qtJalali, kLastShamsiYear, ShamsiFirstDay);
-    CompareYearStarts(icuPersian, kLastShamsiYear, ShamsiFirstDay);
-    CompareYearStarts(qtCivil, kLastQamariYear, QamariFirstDay);
-    CompareYearStarts(icuCivil, kLastQamariYear, QamariFirstDay);
-    CompareYearStarts(icuTabular, kLastQamariYear, QamariFirstDay);
+    CompareYearStarts(qtJalali, cal::kLastShamsiYear, ShamsiFirstDay);
+    CompareYearStarts(icuPersian, cal::kLastShamsiYear, ShamsiFirstDay);
+    CompareYearStarts(qtCivil, cal::kLastQamariYear, QamariFirstDay);
+    CompareYearStarts(icuCivil, cal::kLastQamariYear, QamariFirstDay);
+    CompareYearStarts(icuTabular, cal::kLastQamariYear, QamariFirstDay);
     std::printf("The engine itself:\n");
     CompareTextOperations(sample);
     CompareSearch(searchSample);

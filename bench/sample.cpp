@@ -5,14 +5,13 @@
 #include <random>
 
 #include "calendar/day_count.h"
+#include "calendar/range.h"
 
 namespace tarvex::bench {
 
 namespace {
 
 constexpr std::uint64_t kSeed = 20240320;
-constexpr int kLastShamsiYear = 4000;
-constexpr int kEsfand = 12;
 constexpr int kLastSearchedMiladiYear = 1096;
 constexpr int kDecember = 12;
 constexpr int kLastDayOfDecember = 31;
@@ -29,7 +28,7 @@ SampleDay DayOf(std::int64_t absolute) {
 // The cycle arithmetic counts 797 as the leap year where the leap list has 796, so its 30 Esfand
 // 797 is a day the text operations refuse; the sample leaves it out.
 bool AcceptedByLeapList(const Date& shamsi) {
-    return !(shamsi.month == kEsfand && shamsi.day == 30 && !cal::isShamsiListLeap(shamsi.year));
+    return !cal::isMissingEsfand30(shamsi.year, shamsi.month, shamsi.day);
 }
 
 std::vector<SampleDay> Draw(std::int64_t first, std::int64_t last, std::size_t count) {
@@ -48,12 +47,11 @@ std::vector<SampleDay> Draw(std::int64_t first, std::int64_t last, std::size_t c
 }  // namespace
 
 std::vector<SampleDay> MakeSample(std::size_t count) {
-    return Draw(cal::kQamariDaysBeforeEpoch + 1, cal::daysFromShamsi(kLastShamsiYear, kEsfand, 29),
-                count);
+    return Draw(cal::kFirstQamariDay, cal::kLastDay, count);
 }
 
 std::vector<SampleDay> MakeSearchSample(std::size_t count) {
-    return Draw(cal::kShamsiEpoch,
+    return Draw(cal::kFirstDay,
                 cal::daysFromMiladi(kLastSearchedMiladiYear, kDecember, kLastDayOfDecember), count);
 }
 

@@ -13,17 +13,7 @@ namespace {
 
 constexpr int kLastSearchedYear = 475;
 constexpr int kMonths = 12;
-constexpr int kLastMonthOf31Days = 6;
-constexpr int kLastMonthOf30Days = 11;
 constexpr int kDateTextSize = 32;
-
-int DaysInSearchedMonth(int year, int month) {
-    if (month <= kLastMonthOf31Days)
-        return 31;
-    if (month <= kLastMonthOf30Days)
-        return 30;
-    return cal::isShamsiListLeap(year) ? 30 : 29;
-}
 
 }  // namespace
 
@@ -33,7 +23,7 @@ std::string SearchMiladiToShamsi(int year, int month, int day) {
     char candidate[kDateTextSize];
     for (int y = 1; y <= kLastSearchedYear; ++y) {
         for (int m = 1; m <= kMonths; ++m) {
-            for (int d = 1, last = DaysInSearchedMonth(y, m); d <= last; ++d) {
+            for (int d = 1, last = cal::shamsiMonthLength(y, m); d <= last; ++d) {
                 const cal::Ymd miladi = cal::miladiFromDays(cal::daysFromShamsi(y, m, d));
                 std::snprintf(candidate, sizeof candidate, "%d/%.2d/%.2d",
                               static_cast<int>(miladi.year), miladi.month, miladi.day);

@@ -24,10 +24,6 @@ constexpr std::int64_t AbsoluteFromGregorian(std::int64_t year, std::int64_t mon
 constexpr cal::Ymd GregorianFromAbsolute(std::int64_t absolute) {
     return cal::miladiFromDays(absolute);
 }
-// Days before 1 Muharram of the year.
-constexpr std::int64_t HijriYearStart(std::int64_t year) {
-    return cal::qamariYearStart(year);
-}
 constexpr std::int64_t AbsoluteFromHijri(std::int64_t year, std::int64_t month, std::int64_t day) {
     return cal::daysFromQamari(year, month, day);
 }

@@ -15,7 +15,7 @@ class Reporter {
 
 // For callers whose operations cannot be refused (weekday names of real dates).
 class SilentReporter final : public Reporter {
-public:
+  public:
     void report(std::string_view) override {}
 };
 

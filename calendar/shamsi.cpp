@@ -7,50 +7,75 @@
 #include "calendar/day_count.h"
 #include "calendar/messages.h"
 #include "calendar/names.h"
+#include "calendar/range.h"
 
 namespace tarvex {
 
 namespace {
 
-using cal::floorDiv;
 using cal::floorMod;
 
-constexpr int kEsfand = 12;
-constexpr int kFebruary = 2;
-constexpr int kFridayIndex = 5;  // Miladi weekday index of 1 Farvardin 1
-// The weekday classes of 1 Farvardin run to the end of the leap list; after it every year is
-// common.
-constexpr std::int64_t kLastYearOfWeekdayClasses = cal::kShamsiLeapListLast + 1;
-
-// Miladi weekday index of 1 Farvardin, stepping one weekday after a common year and two after a
-// year of the leap list. The list and the conversions' arithmetic differ only in year 797,
-// which the list begins one weekday later.
+// Miladi weekday index of 1 Farvardin: the epoch's weekday, stepping one weekday for each year
+// before and one more for each year of the leap list before it (none before year 4 or after
+// 4001). The list and the conversions' arithmetic differ only in year 797, which the list begins
+// one weekday later.
 int shamsiYearStartWeekday(std::int64_t year) {
-    if (year < 1)
-        return static_cast<int>(floorMod(kFridayIndex + (year - 1), 7));
-    const std::int64_t counted =
-        year < kLastYearOfWeekdayClasses ? year : kLastYearOfWeekdayClasses;
-    std::int64_t weekday = cal::miladiWeekdayIndex(cal::shamsiYearStart(counted));
-    if (counted == cal::kShamsiCycleOnlyLeap)
-        ++weekday;
-    return static_cast<int>(floorMod(weekday + (year - counted), 7));
-}
-
-// Shamsi weekday number (Saturday 1) from the Miladi weekday index (Sunday 0).
-constexpr int shamsiNumberOfIndex(int index) {
-    return (index + 1) % 7 + 1;
+    return static_cast<int>(floorMod(cal::miladiWeekdayIndex(cal::kShamsiEpoch) + (year - 1) +
+                                         cal::shamsiListLeapsThrough(year - 1),
+                                     7));
 }
 
 bool isRealDayCount(double jd) {
     return std::isfinite(jd) && std::fabs(jd) < 1e15;
 }
 
-}  // namespace
-
-std::string CShamsi::refuse(std::string_view message) {
-    reporter_.report(message);
-    return {};
+// The absolute day that starts at a Julian-day midnight (a whole number and a half).
+std::int64_t daysOfJulianMidnight(double midnight) {
+    return static_cast<std::int64_t>(midnight - cal::kJulianDayOfDayZero);
 }
+
+std::nullopt_t refuse(Reporter& reporter, std::string_view message) {
+    reporter.report(message);
+    return std::nullopt;
+}
+
+// The conversions on values, shared by the date and the text forms (inline, so that the text
+// forms pay for no call of the date forms).
+inline std::optional<cal::Ymd> shamsiToMiladi(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingEsfand30(year, month, day))
+        return refuse(reporter, messages::kShamsiNotLeap);
+    if (year < cal::kFirstShamsiYear)
+        return std::nullopt;
+    return cal::miladiFromDays(cal::daysFromShamsi(year, month, day));
+}
+
+inline std::optional<cal::Ymd> miladiToShamsi(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingFebruary29(year, month, day))
+        return refuse(reporter, messages::kMiladiNotLeap);
+    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
+    if (absolute < cal::kFirstDay)
+        return refuse(reporter, messages::kBeforeShamsiEpoch);
+    return cal::shamsiFromDays(absolute);
+}
+
+inline std::optional<cal::Ymd> miladiToQamari(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingFebruary29(year, month, day))
+        return refuse(reporter, messages::kMiladiNotLeap);
+    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
+    if (absolute < cal::kFirstQamariDay)
+        return refuse(reporter, messages::kBeforeQamariEpoch);
+    return cal::qamariFromDays(absolute);
+}
+
+inline cal::Ymd qamariToMiladi(int year, int month, int day) {
+    return cal::miladiFromDays(cal::daysFromQamari(year, month, day));
+}
+
+inline std::string text(const std::optional<cal::Ymd>& date) {
+    return date ? cal::formatDate(*date) : std::string();
+}
+
+}  // namespace
 
 int CShamsi::IsMiladiLeap(int year) {
     return cal::isGregorianLeap(year) ? 1 : 0;
@@ -70,67 +95,53 @@ const std::array<std::string_view, 7>& CShamsi::EnglishWeekdays() {
 
 WeekdayAnswer CShamsi::ShamsiWeekday(int year, int month, int day, bool asText,
                                      bool persian) const {
-    if (month == kEsfand && day > 29 && !cal::isShamsiListLeap(year)) {
+    if (cal::isPastShortEsfand(year, month, day)) {
         return {0, asText ? messages::kShamsiNotLeap : std::string_view()};
     }
     // Months outside 1..12 count through the years, days through the months.
-    const std::int64_t y = year + floorDiv(std::int64_t{month} - 1, 12);
-    const std::int64_t m = floorMod(std::int64_t{month} - 1, 12) + 1;
+    const cal::YearMonth ym = cal::normalizeMonth(year, month);
     const int index = static_cast<int>(
-        floorMod(shamsiYearStartWeekday(y) + cal::shamsiDaysBeforeMonth(m) + day - 1, 7));
-    const int number = shamsiNumberOfIndex(index);
+        floorMod(shamsiYearStartWeekday(ym.year) + cal::shamsiDayOfYear(ym.month, day) - 1, 7));
+    const int number = cal::shamsiWeekdayNumber(index);
     if (!asText)
         return {number, {}};
     const auto& table = persian ? names::kShamsiWeekdaysPersian : EnglishWeekdays();
     return {number, table[static_cast<std::size_t>(number - 1)]};
 }
 
-// The key-value method: century code, year code, month key and day, taken modulo 7. It holds
-// for years 100 to 9999 (its century and two-digit year need them); other years take the
-// weekday from the day count.
+// The weekday from the day count: for years 100 to 9999 the same as the key-value method of
+// century code, year code, month key and day.
 WeekdayAnswer CShamsi::MiladiWeekdayName(int year, int month, int day, bool persian,
                                          bool named) const {
-    static constexpr std::array<int, 12> kMonthKey = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
-    static constexpr std::array<int, 4> kCenturyCode = {6, 4, 2, 0};  // by century mod 4
-    const std::int64_t y = year + floorDiv(std::int64_t{month} - 1, 12);
-    const std::int64_t m = floorMod(std::int64_t{month} - 1, 12) + 1;
-    int index = 0;
-    if (y >= 100 && y <= 9999) {
-        const std::int64_t century = y / 100;
-        const std::int64_t twoDigits = y % 100;
-        const int centuryCode = kCenturyCode[static_cast<std::size_t>(century % 4)];
-        std::int64_t yearCode = (twoDigits / 4 + twoDigits) % 7;
-        if (m <= kFebruary && cal::isGregorianLeap(y))
-            --yearCode;
-        index = static_cast<int>(floorMod(
-            centuryCode + yearCode + kMonthKey[static_cast<std::size_t>(m - 1)] + floorMod(day, 7),
-            7));
-    } else {
-        index = cal::miladiWeekdayIndex(cal::daysFromMiladi(year, month, day));
-    }
+    const int index = cal::miladiWeekdayIndex(cal::daysFromMiladi(year, month, day));
     if (!named)
         return {index, {}};
     const auto& table = persian ? names::kMiladiWeekdaysPersian : names::kMiladiWeekdaysEnglish;
     return {index, table[static_cast<std::size_t>(index)]};
 }
 
+std::optional<cal::Ymd> CShamsi::ShamsiToMiladiDate(int year, int month, int day) {
+    return shamsiToMiladi(reporter_, year, month, day);
+}
+
+std::optional<cal::Ymd> CShamsi::MiladiToShamsiDate(int year, int month, int day) {
+    return miladiToShamsi(reporter_, year, month, day);
+}
+
+std::optional<cal::Ymd> CShamsi::MiladiToQamariDate(int year, int month, int day) {
+    return miladiToQamari(reporter_, year, month, day);
+}
+
+std::optional<cal::Ymd> CShamsi::QamariToMiladiDate(int year, int month, int day) {
+    return qamariToMiladi(year, month, day);
+}
+
 std::string CShamsi::ShamsiToMiladi(int year, int month, int day) {
-    if (month == kEsfand && day == 30 && !cal::isShamsiListLeap(year)) {
-        return refuse(messages::kShamsiNotLeap);
-    }
-    if (year < 1)
-        return {};
-    return cal::formatDate(cal::miladiFromDays(cal::daysFromShamsi(year, month, day)));
+    return text(shamsiToMiladi(reporter_, year, month, day));
 }
 
 std::string CShamsi::MiladiToShamsi(int year, int month, int day) {
-    if (month == kFebruary && day == 29 && !cal::isGregorianLeap(year)) {
-        return refuse(messages::kMiladiNotLeap);
-    }
-    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kShamsiEpoch)
-        return refuse(messages::kBeforeShamsiEpoch);
-    return cal::formatDate(cal::shamsiFromDays(absolute));
+    return text(miladiToShamsi(reporter_, year, month, day));
 }
 
 double CShamsi::ShamsiToJulianDay(int year, int month, int day) const {
@@ -140,8 +151,8 @@ double CShamsi::ShamsiToJulianDay(int year, int month, int day) const {
 std::string CShamsi::JulianDayToShamsi(double jd) const {
     if (!isRealDayCount(jd))
         return {};
-    const auto absolute = static_cast<std::int64_t>(std::floor(jd)) - 1721424;
-    return cal::formatDate(cal::shamsiFromDays(absolute), true);
+    // The Shamsi form takes the midnight that ends the Julian day's whole number.
+    return cal::formatDate(cal::shamsiFromDays(daysOfJulianMidnight(std::floor(jd) + 0.5)), true);
 }
 
 double CShamsi::MiladiToJulianDay(int year, int month, int day) const {
@@ -151,40 +162,33 @@ double CShamsi::MiladiToJulianDay(int year, int month, int day) const {
 std::string CShamsi::JulianDayToMiladi(double jd) const {
     if (!isRealDayCount(jd))
         return {};
-    const auto absolute = static_cast<std::int64_t>(std::floor(jd - 0.5)) - 1721424;
-    return cal::formatDate(cal::miladiFromDays(absolute));
+    // The Miladi form takes the midnight that starts the day the Julian day falls in.
+    return cal::formatDate(cal::miladiFromDays(daysOfJulianMidnight(std::floor(jd - 0.5) + 0.5)));
 }
 
 std::string CShamsi::MiladiToQamari(int year, int month, int day) {
-    if (month == kFebruary && day == 29 && !cal::isGregorianLeap(year)) {
-        return refuse(messages::kMiladiNotLeap);
-    }
-    const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute <= cal::kQamariDaysBeforeEpoch)
-        return refuse(messages::kBeforeQamariEpoch);
-    return cal::formatDate(cal::qamariFromDays(absolute));
+    return text(miladiToQamari(reporter_, year, month, day));
 }
 
 std::string CShamsi::QamariToMiladi(int year, int month, int day) {
-    return cal::formatDate(cal::miladiFromDays(cal::daysFromQamari(year, month, day)));
+    return cal::formatDate(qamariToMiladi(year, month, day));
 }
 
 std::string CShamsi::ShamsiToQamari(int year, int month, int day) {
-    if (month == kEsfand && day == 30 && !cal::isShamsiListLeap(year)) {
-        return refuse(messages::kShamsiNotLeap);
-    }
-    if (year < 1)
+    if (cal::isMissingEsfand30(year, month, day))
+        return text(refuse(reporter_, messages::kShamsiNotLeap));
+    if (year < cal::kFirstShamsiYear)
         return {};
     const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
-    if (absolute <= cal::kQamariDaysBeforeEpoch)
-        return refuse(messages::kBeforeQamariEpoch);
+    if (absolute < cal::kFirstQamariDay)
+        return text(refuse(reporter_, messages::kBeforeQamariEpoch));
     return cal::formatDate(cal::qamariFromDays(absolute));
 }
 
 std::string CShamsi::QamariToShamsi(int year, int month, int day) {
     const std::int64_t absolute = cal::daysFromQamari(year, month, day);
-    if (absolute < cal::kShamsiEpoch)
-        return refuse(messages::kBeforeShamsiEpoch);
+    if (absolute < cal::kFirstDay)
+        return text(refuse(reporter_, messages::kBeforeShamsiEpoch));
     return cal::formatDate(cal::shamsiFromDays(absolute));
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calendar/day_arithmetic.h"
 #include "calendar/reporter.h"
 
 namespace tarvex {
@@ -39,6 +41,13 @@ class CShamsi {
     std::string ShamsiToMiladi(int year, int month, int day);
     std::string MiladiToShamsi(int year, int month, int day);
 
+    // The same conversions giving the date itself: a refusal is reported as by the text form,
+    // and no date comes back where the text form gives the empty text.
+    std::optional<cal::Ymd> ShamsiToMiladiDate(int year, int month, int day);
+    std::optional<cal::Ymd> MiladiToShamsiDate(int year, int month, int day);
+    std::optional<cal::Ymd> MiladiToQamariDate(int year, int month, int day);
+    std::optional<cal::Ymd> QamariToMiladiDate(int year, int month, int day);
+
     double ShamsiToJulianDay(int year, int month, int day) const;
     // "%.2d/%.2d/%.2d"; the empty text for a Julian day that is not a finite number of days.
     std::string JulianDayToShamsi(double jd) const;
@@ -51,8 +60,6 @@ class CShamsi {
     std::string QamariToShamsi(int year, int month, int day);
 
   private:
-    std::string refuse(std::string_view message);
-
     Reporter& reporter_;
 };
 

@@ -107,6 +107,11 @@ void WriteLine(std::FILE* stream, std::string_view text) {
     std::fputc('\n', stream);
 }
 
+void StreamReporter::report(std::string_view message) {
+    WriteLine(stream_, message);
+    std::fflush(stream_);
+}
+
 int Refuse(const Streams& io, std::string_view message) {
     WriteLine(io.err, message);
     return kExitRefused;

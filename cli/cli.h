@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "calendar/reporter.h"
 #include "cli/moment.h"
 
 namespace tarvex::cli {
@@ -49,5 +50,16 @@ int UsageError(const Streams& io, std::string_view problem);
 void WriteLine(std::FILE* stream, std::string_view text);
 // Writes the program's refusal on standard error and returns kExitRefused.
 int Refuse(const Streams& io, std::string_view message);
+
+// The engine's refusals, one line each on a stream (standard error), flushed as they happen so
+// that they stand in order with the lines written before them.
+class StreamReporter final : public Reporter {
+  public:
+    explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
+    void report(std::string_view message) override;
+
+  private:
+    std::FILE* stream_;
+};
 
 }  // namespace tarvex::cli

@@ -27,20 +27,6 @@ constexpr std::array<Direction, 6> kDirections = {{
     {"qamari-miladi", Command::QamariToMiladi},
 }};
 
-// The engine's refusals, one line each on standard error.
-class StreamReporter : public Reporter {
-  public:
-    explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
-    void report(std::string_view message) override {
-        std::fwrite(message.data(), 1, message.size(), stream_);
-        std::fputc('\n', stream_);
-        std::fflush(stream_);
-    }
-
-  private:
-    std::FILE* stream_;
-};
-
 class Converter {
   public:
     Converter(Command command, Language language, const Streams& io)

@@ -10,7 +10,7 @@ namespace tarvex::cli {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kAbsoluteDayOf1970 = 719163;
+constexpr std::int64_t kAbsoluteDayOf1970 = cal::daysFromMiladi(1970, 1, 1);
 
 // Reads exactly `width` ASCII digits at pos.
 std::optional<int> digits(std::string_view text, std::size_t& pos, std::size_t width) {

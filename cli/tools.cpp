@@ -14,16 +14,6 @@ namespace tarvex::cli {
 
 namespace {
 
-// The engine's refusals go to standard error as they happen.
-class StreamReporter : public Reporter {
-  public:
-    explicit StreamReporter(std::FILE* stream) : stream_(stream) {}
-    void report(std::string_view message) override { WriteLine(stream_, message); }
-
-  private:
-    std::FILE* stream_;
-};
-
 std::string tabbed(std::initializer_list<std::string_view> fields) {
     std::string line;
     bool first = true;

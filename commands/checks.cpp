@@ -2,6 +2,7 @@
 #include "commands/checks.h"
 
 #include "calendar/day_count.h"
+#include "calendar/range.h"
 #include "commands/command_texts.h"
 
 namespace tarvex {
@@ -10,28 +11,22 @@ namespace {
 
 namespace text = command_texts;
 
-constexpr int kLastShamsiYear = 4000;
-constexpr int kLastQamariYear = 4123;
-constexpr int kShamsiStartMiladiYear = 622;
-
 bool monthOrDayTooLarge(const DateTriple& d) {
     return d.month > 12 || d.day > 31;
 }
 bool isMissingEsfand30(const DateTriple& d) {
-    return d.month == 12 && d.day == 30 && !cal::isShamsiListLeap(d.year);
+    return cal::isMissingEsfand30(d.year, d.month, d.day);
 }
 bool isMissingFebruary29(const DateTriple& d) {
-    return d.month == 2 && d.day == 29 && !cal::isGregorianLeap(d.year);
+    return cal::isMissingFebruary29(d.year, d.month, d.day);
 }
 // After 19 March 4622, the last day of Shamsi year 4000.
 bool isMiladiAfterShamsi4000(const DateTriple& d) {
-    return (d.year == 4622 && d.month == 3 && d.day >= 20) || (d.year == 4622 && d.month >= 4) ||
-           d.year > 4622;
+    return WholeDate(d) > cal::kLastMiladiDate;
 }
 // After 3 Jumada al-Thani 4123, the same last day.
 bool isQamariAfterShamsi4000(const DateTriple& d) {
-    return (d.year == kLastQamariYear && d.month == 6 && d.day >= 4) ||
-           (d.year == kLastQamariYear && d.month >= 7) || d.year > kLastQamariYear;
+    return WholeDate(d) > cal::kLastQamariDate;
 }
 
 std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kResultFields) {
@@ -42,7 +37,7 @@ std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const Dat
                                                 Language language) {
     if (s.empty())
         return fail(text::kEnterDateWithStop);
-    if (d.year < 1)
+    if (d.year < cal::kFirstShamsiYear)
         return fail(text::kInputWrong);
     if (!HasDateSlashes(s))
         return fail(text::kBadFormat);
@@ -50,7 +45,7 @@ std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const Dat
         return fail(messages::kShamsiNotLeap);
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
-    if (d.year > kLastShamsiYear) {
+    if (d.year > cal::kLastShamsiYear) {
         return fail(language.englishCommands() ? std::string_view() : text::kAfterShamsi4000);
     }
     return std::nullopt;
@@ -63,13 +58,10 @@ std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const Dat
         return fail(text::kBadFormat);
     if (isMissingFebruary29(d))
         return fail(messages::kMiladiNotLeap);
-    if (d.year < kShamsiStartMiladiYear)
+    if (d.year < cal::kFirstMiladiYear)
         return fail(text::kBeforeMiladi622);
-    if (d.year == kShamsiStartMiladiYear && d.month <= 2)
+    if (WholeDate(d) < cal::kFirstMiladiDate)
         return fail(text::kBeforeShamsi1);
-    if (d.year == kShamsiStartMiladiYear && d.month == 3 && d.day <= 21) {
-        return fail(text::kBeforeShamsi1);
-    }
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
     if (isMiladiAfterShamsi4000(d))
@@ -87,12 +79,9 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
         return fail(text::kDateWrong);
     if (isMissingEsfand30(d))
         return fail(messages::kShamsiNotLeap);
-    // 26 Tir of year 1 is the first Qamari day.
-    if (d.year < 1 || (d.year == 1 && d.month <= 3) ||
-        (d.year == 1 && d.month == 4 && d.day <= 25)) {
+    if (WholeDate(d) < cal::kFirstQamariShamsiDate)
         return fail(text::kBeforeQamariStart);
-    }
-    if (d.year > kLastShamsiYear) {
+    if (d.year > cal::kLastShamsiYear) {
         return fail(
             language.englishCommands() ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
             kInputField | kResultFields);
@@ -111,12 +100,10 @@ std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const Dat
         return fail(text::kAfterShamsi4000Short);
     if (isMissingFebruary29(d))
         return fail(messages::kMiladiNotLeap);
-    if (d.year < kShamsiStartMiladiYear)
+    if (d.year < cal::kFirstMiladiYear)
         return fail(text::kInputBeforeMiladi622);
-    if ((d.year == kShamsiStartMiladiYear && d.month <= 6) ||
-        (d.year == kShamsiStartMiladiYear && d.month == 7 && d.day <= 17)) {
+    if (WholeDate(d) < cal::kFirstQamariMiladiDate)
         return fail(text::kMiladiBefore18July622);
-    }
     return std::nullopt;
 }
 
@@ -125,7 +112,7 @@ std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple&
         return fail(text::kEnterDate, 0);
     if (!HasDateSlashes(s))
         return fail(text::kBadFormat);
-    if (d.year < 1)
+    if (d.year < cal::kFirstQamariYear)
         return fail(text::kDateWrong);
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);

@@ -1,8 +1,10 @@
 // The three check lists of cross conversion and the chain of engine operations of each mode.
 #include "commands/cross_conversion.h"
 
+#include "calendar/date_text.h"
 #include "calendar/day_count.h"
 #include "calendar/messages.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "commands/cross_texts.h"
@@ -15,21 +17,17 @@ namespace {
 namespace text = cross_texts;
 namespace common = command_texts;
 
-constexpr int kLastShamsiYear = 4000;
-constexpr int kLastQamariYear = 4123;
-
 std::optional<std::string_view> checkShamsi(std::u16string_view s, const DateTriple& d) {
     if (s.empty())
         return text::kEnterShamsi;
     if (!HasDateSlashes(s))
         return common::kBadFormat;
-    if (d.year < 1)
+    if (d.year < cal::kFirstShamsiYear)
         return common::kInputWrong;
-    if (d.year > kLastShamsiYear)
+    if (d.year > cal::kLastShamsiYear)
         return text::kShamsiAfter4000;
-    if (d.month == 12 && d.day == 30 && !CShamsi::IsShamsiLeap(d.year)) {
+    if (cal::isMissingEsfand30(d.year, d.month, d.day))
         return messages::kShamsiNotLeap;
-    }
     if (d.month > 12 || d.day > 31)
         return common::kDateWrong;
     return std::nullopt;
@@ -42,11 +40,10 @@ std::optional<std::string_view> checkQamari(std::u16string_view s, const DateTri
         return common::kBadFormat;
     if (d.month > 12 || d.day > 31)
         return text::kQamariFieldsWrong;
-    if (d.year < 1 || d.year > kLastQamariYear)
+    if (d.year < cal::kFirstQamariYear || d.year > cal::kLastQamariYear)
         return text::kQamariAfter4123;
-    if (d.year == kLastQamariYear && ((d.month == 6 && d.day >= 4) || d.month >= 7)) {
+    if (WholeDate(d) > cal::kLastQamariDate)
         return text::kQamariAfterShamsi4000;
-    }
     return std::nullopt;
 }
 
@@ -57,35 +54,41 @@ std::optional<std::string_view> checkMiladi(std::u16string_view s, const DateTri
         return common::kBadFormat;
     if (d.month > 12 || d.day > 31)
         return text::kQamariFieldsWrong;
-    if (d.year > 4622)
+    if (WholeDate(d) > cal::kLastMiladiDate)
         return text::kMiladiAfterShamsi4000;
-    if (d.year == 4622 && ((d.month == 3 && d.day >= 20) || d.month >= 4)) {
-        return text::kMiladiAfterShamsi4000;
-    }
-    if (d.year < 622)
+    if (d.year < cal::kFirstMiladiYear)
         return text::kMiladiBefore622;
-    if (d.year == 622 && ((d.month == 3 && d.day <= 21) || d.month <= 2)) {
+    if (WholeDate(d) < cal::kFirstMiladiDate)
         return text::kMiladiBeforeShamsi1;
-    }
-    if (d.month == 2 && d.day == 29 && !CShamsi::IsMiladiLeap(d.year)) {
+    if (cal::isMissingFebruary29(d.year, d.month, d.day))
         return messages::kMiladiNotLeap;
-    }
     return std::nullopt;
 }
 
-// The Qamari field of a Miladi date: the placeholder before the first Qamari day.
-std::string qamariOf(CShamsi& engine, const DateTriple& miladi) {
-    if (cal::daysFromMiladi(miladi.year, miladi.month, miladi.day) <= cal::kQamariDaysBeforeEpoch) {
-        return std::string(text::kQamariPlaceholder);
-    }
-    return engine.MiladiToQamari(miladi.year, miladi.month, miladi.day);
+// The Qamari row of a Miladi date: its date, or the placeholder before the first Qamari day
+// (which shows year 0, as an empty row does).
+struct QamariRow {
+    std::string text;
+    std::int64_t year = 0;
+};
+QamariRow qamariOf(CShamsi& engine, const cal::Ymd& miladi) {
+    if (cal::daysFromMiladi(miladi.year, miladi.month, miladi.day) < cal::kFirstQamariDay)
+        return {std::string(text::kQamariPlaceholder)};
+    const auto qamari =
+        engine.MiladiToQamariDate(static_cast<int>(miladi.year), miladi.month, miladi.day);
+    return qamari ? QamariRow{cal::formatDate(*qamari), qamari->year} : QamariRow{};
 }
 
-std::string weekdayOf(const CShamsi& engine, const std::string& shamsi) {
-    if (shamsi.empty())
-        return {};
-    const DateTriple d = ReadDateText(shamsi);
-    return std::string(engine.ShamsiWeekday(d.year, d.month, d.day, true, true).text);
+// The Shamsi row of a Miladi date, and its weekday; both empty when the engine refused it.
+void shamsiOf(CShamsi& engine, const cal::Ymd& miladi, CrossTexts& t, std::int64_t& year) {
+    const auto shamsi =
+        engine.MiladiToShamsiDate(static_cast<int>(miladi.year), miladi.month, miladi.day);
+    if (!shamsi)
+        return;
+    t.shamsi = cal::formatDate(*shamsi);
+    t.weekday = std::string(
+        engine.ShamsiWeekday(static_cast<int>(shamsi->year), shamsi->month, shamsi->day).text);
+    year = shamsi->year;
 }
 
 std::string mark(bool leap) {
@@ -113,39 +116,43 @@ CrossOutcome RunCrossConversion(CrossMode mode, std::u16string_view typed, Repor
 
     CShamsi engine(reporter);
     CrossTexts& t = outcome.texts;
-    // Each row's year is read from the row's own field: the typed text or the engine's text.
-    int shamsiYear = 0, qamariYear = 0, miladiYear = 0;
+    // Each row's leap mark goes by the year its field shows; an empty field shows year 0.
+    std::int64_t shamsiYear = 0, qamariYear = 0, miladiYear = 0;
     switch (mode) {
-        case CrossMode::Shamsi:
-            t.miladi = engine.ShamsiToMiladi(d.year, d.month, d.day);
-            t.qamari = qamariOf(engine, ReadDateText(t.miladi));
-            t.weekday = std::string(engine.ShamsiWeekday(d.year, d.month, d.day, true, true).text);
+        case CrossMode::Shamsi: {
+            const auto miladi = engine.ShamsiToMiladiDate(d.year, d.month, d.day);
+            t.weekday = std::string(engine.ShamsiWeekday(d.year, d.month, d.day).text);
             shamsiYear = d.year;
-            qamariYear = ReadDateText(t.qamari).year;
-            miladiYear = ReadDateText(t.miladi).year;
-            break;
-        case CrossMode::Qamari: {
-            t.miladi = engine.QamariToMiladi(d.year, d.month, d.day);
-            const DateTriple miladi = ReadDateText(t.miladi);
-            t.shamsi = engine.MiladiToShamsi(miladi.year, miladi.month, miladi.day);
-            t.weekday = weekdayOf(engine, t.shamsi);
-            shamsiYear = ReadDateText(t.shamsi).year;
-            qamariYear = d.year;
-            miladiYear = miladi.year;
+            if (!miladi)
+                break;
+            t.miladi = cal::formatDate(*miladi);
+            miladiYear = miladi->year;
+            QamariRow qamari = qamariOf(engine, *miladi);
+            t.qamari = std::move(qamari.text);
+            qamariYear = qamari.year;
             break;
         }
-        case CrossMode::Miladi:
-            t.shamsi = engine.MiladiToShamsi(d.year, d.month, d.day);
-            t.qamari = qamariOf(engine, d);
-            t.weekday = weekdayOf(engine, t.shamsi);
-            shamsiYear = ReadDateText(t.shamsi).year;
-            qamariYear = ReadDateText(t.qamari).year;
-            miladiYear = d.year;
+        case CrossMode::Qamari: {
+            const auto miladi = engine.QamariToMiladiDate(d.year, d.month, d.day);
+            t.miladi = cal::formatDate(*miladi);
+            miladiYear = miladi->year;
+            qamariYear = d.year;
+            shamsiOf(engine, *miladi, t, shamsiYear);
             break;
+        }
+        case CrossMode::Miladi: {
+            const cal::Ymd miladi = WholeDate(d);
+            miladiYear = d.year;
+            shamsiOf(engine, miladi, t, shamsiYear);
+            QamariRow qamari = qamariOf(engine, miladi);
+            t.qamari = std::move(qamari.text);
+            qamariYear = qamari.year;
+            break;
+        }
     }
-    t.shamsiMark = mark(CShamsi::IsShamsiLeap(shamsiYear) != 0);
-    t.qamariMark = mark(CShamsi::IsQamariLeap(qamariYear));
-    t.miladiMark = mark(CShamsi::IsMiladiLeap(miladiYear) != 0);
+    t.shamsiMark = mark(cal::isShamsiListLeap(shamsiYear));
+    t.qamariMark = mark(cal::isQamariLeap(qamariYear));
+    t.miladiMark = mark(cal::isGregorianLeap(miladiYear));
     return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/day_arithmetic.h"
+
 namespace tarvex {
 
 struct DateTriple {
@@ -13,6 +15,11 @@ struct DateTriple {
     int day = 0;
     friend bool operator==(const DateTriple&, const DateTriple&) = default;
 };
+
+// The fields as a whole date of the engine, which compares year first, then month, then day.
+inline cal::Ymd WholeDate(const DateTriple& d) {
+    return {d.year, d.month, d.day};
+}
 
 // Day from the last two units, month from the two at n-5 and n-4, year from the first n-6;
 // pieces are clipped to the text. Never fails: a piece without digits reads 0, and a number

@@ -5,6 +5,7 @@
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
 #include "calendar/names.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "commands/cross_texts.h"
@@ -16,13 +17,12 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kLastShamsiYear = 4000;
 constexpr std::string_view kFourBlanks = "    ";
 constexpr std::string_view kFiveBlanks = "     ";
 
 // 1 Farvardin to 25 Tir of year 1 come before the first Qamari day.
 bool beforeQamariStart(int year, int month, int day) {
-    return year == 1 && (month <= 3 || (month == 4 && day <= 25));
+    return cal::Ymd{year, month, day} < cal::kFirstQamariShamsiDate;
 }
 
 std::string saveHeader() {
@@ -52,7 +52,7 @@ AllDatesOutcome BuildAllDates(std::u16string_view yearText,
     // Enter shows the headers at once; a filter choice only once the year is accepted.
     outcome.headers = !weekdayFilter;
     outcome.animalClip = CAnimal().GetAnimalClip(year);
-    if (year < 1 || year > kLastShamsiYear) {
+    if (year < cal::kFirstShamsiYear || year > cal::kLastShamsiYear) {
         outcome.message = command_texts::kDateWrong;
         return outcome;
     }

@@ -2,6 +2,7 @@
 #include "lists/leap_lists.h"
 
 #include "calendar/animal.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "lists/list_texts.h"
@@ -10,9 +11,8 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kLastQamariYear = 4123;
-constexpr int kLastMiladiYear = 4622;
-constexpr int kShamsiToMiladiYears = 621;
+// The Miladi year in which a Shamsi year starts is this many years later.
+constexpr int kShamsiToMiladiYears = cal::kFirstMiladiYear - cal::kFirstShamsiYear;
 constexpr int kFiveYearStep = 5;
 constexpr std::string_view kTwoBlanks = "  ";
 
@@ -42,7 +42,7 @@ int readYear(std::string_view text) {
 std::vector<std::string> ShamsiLeapLines() {
     std::vector<std::string> lines;
     int previous = 0;
-    for (int year = 1; year <= 4001; ++year) {
+    for (int year = cal::kFirstShamsiYear; year <= cal::kShamsiLeapListLast; ++year) {
         if (!CShamsi::IsShamsiLeap(year))
             continue;
         std::string line = std::to_string(year);
@@ -55,11 +55,12 @@ std::vector<std::string> ShamsiLeapLines() {
 }
 
 std::vector<std::string> QamariLeapLines() {
-    return leapYears(1, kLastQamariYear, [](int y) { return CShamsi::IsQamariLeap(y); });
+    return leapYears(cal::kFirstQamariYear, cal::kLastQamariYear,
+                     [](int y) { return CShamsi::IsQamariLeap(y); });
 }
 
 std::vector<std::string> MiladiLeapLines() {
-    return leapYears(1, kLastMiladiYear, [](int y) { return CShamsi::IsMiladiLeap(y) != 0; });
+    return leapYears(1, cal::kLastMiladiYear, [](int y) { return CShamsi::IsMiladiLeap(y) != 0; });
 }
 
 YearDetail YearDetailOf(std::string_view line) {

@@ -5,6 +5,7 @@
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
 #include "calendar/names.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
@@ -15,9 +16,8 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kLastShamsiYear = 4000;
-constexpr int kFirstMiladiYear = 100;
-constexpr int kLastMiladiYear = 4622;
+// The Miladi year list starts at year 100.
+constexpr int kFirstListedMiladiYear = 100;
 constexpr std::string_view kFourBlanks = "    ";
 constexpr std::string_view kFriday = "جمعه";
 
@@ -40,7 +40,7 @@ YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language langu
     outcome.animalClip = CAnimal().GetAnimalClip(year);
     const bool leap = CShamsi::IsShamsiLeap(year) != 0;
     const bool english = language.englishLabels();
-    const bool inRange = year >= 1 && year <= kLastShamsiYear;
+    const bool inRange = year >= cal::kFirstShamsiYear && year <= cal::kLastShamsiYear;
     if (english) {
         outcome.leapYear = leap;
         outcome.leapLabel = leap ? std::string(list_texts::kLeapYearEnglish) : std::string();
@@ -78,7 +78,7 @@ YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language langu
 YearListOutcome BuildMiladiYearList(std::u16string_view yearText) {
     const int year = ReadYearField(yearText);
     YearListOutcome outcome;
-    if (year < kFirstMiladiYear || year > kLastMiladiYear) {
+    if (year < kFirstListedMiladiYear || year > cal::kLastMiladiYear) {
         outcome.message = command_texts::kDateWrong;
         return outcome;
     }

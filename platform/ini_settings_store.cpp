@@ -1,59 +1,55 @@
-// QSettings over the INI file, opened afresh for every read and write.
+// The settings store over the INI file: every read opens the file afresh, every write edits the
+// one value in place and replaces the file atomically.
 #include "platform/ini_settings_store.h"
 
 #include <QDir>
-#include <QSettings>
-#include <QStringList>
+#include <QFile>
+
+#include "platform/ini_text.h"
+#include "platform/settings_file.h"
 
 namespace tarvex {
 
-namespace {
-
-QString entryOf(std::string_view key) {
-    const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-    return name + QLatin1Char('/') + name;
-}
-
-}  // namespace
-
-std::optional<QString> IniSettingsStore::read(std::string_view key) const {
-    const QSettings file(filePath_, QSettings::IniFormat);
-    const QVariant value = file.value(entryOf(key));
-    if (!value.isValid())
+std::optional<std::string> IniSettingsStore::read(std::string_view key) const {
+    const SettingsFileRead file = ReadSettingsFile(QFile::encodeName(filePath_).toStdString());
+    if (file.state != SettingsFileRead::State::Read)
         return std::nullopt;
-    // A value with a comma in it comes back from the INI reader as a list; the store keeps text.
-    if (value.userType() == QMetaType::QStringList) {
-        return value.toStringList().join(QLatin1Char(','));
-    }
-    return value.toString();
+    return ini::ReadValue(file.bytes, key, key);
 }
 
-void IniSettingsStore::write(std::string_view key, const QString& text) {
-    // QSettings writes through a temporary file and renames it, so a write that fails leaves
-    // the old file whole; lines it cannot read are dropped, the values it could read are kept.
-    QSettings file(filePath_, QSettings::IniFormat);
-    file.setValue(entryOf(key), text);
-    file.sync();
+void IniSettingsStore::write(std::string_view key, std::string_view text) {
+    // A file that cannot be read is never replaced, as its content would be lost; nor is one
+    // the edit cannot go into without harm. Either way nothing is reported, and the next read
+    // shows what the file holds.
+    const std::string path = QFile::encodeName(filePath_).toStdString();
+    const SettingsFileRead file = ReadSettingsFile(path);
+    if (file.state == SettingsFileRead::State::Unusable)
+        return;
+    const std::optional<std::string> edited = ini::WriteValue(file.bytes, key, key, text);
+    if (!edited)
+        return;
+    if (file.state == SettingsFileRead::State::Read && *edited == file.bytes)
+        return;
+    (void)ReplaceSettingsFile(path, *edited);
 }
 
 int IniSettingsStore::readInt(std::string_view key, int fallback) const {
-    const std::optional<QString> text = read(key);
+    const std::optional<std::string> text = read(key);
     if (!text)
         return fallback;
-    return LeadingInteger(text->toStdString()).value_or(fallback);
+    return LeadingInteger(*text).value_or(fallback);
 }
 
 std::string IniSettingsStore::readText(std::string_view key, std::string_view fallback) const {
-    const std::optional<QString> text = read(key);
-    return text ? text->toStdString() : std::string(fallback);
+    return read(key).value_or(std::string(fallback));
 }
 
 void IniSettingsStore::writeInt(std::string_view key, int value) {
-    write(key, QString::number(value));
+    write(key, std::to_string(value));
 }
 
 void IniSettingsStore::writeText(std::string_view key, std::string_view text) {
-    write(key, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    write(key, text);
 }
 
 QString SettingsFilePath(const QString& programName) {

@@ -1,5 +1,5 @@
 // The settings store in an INI file: one section per key holding one key of the same name
-// ([LANG] then LANG=1), values as decimal text.
+// ([LANG] then LANG=1), values as decimal text; a write changes that value and nothing else.
 #pragma once
 
 #include <QString>
@@ -20,8 +20,8 @@ class IniSettingsStore final : public SettingsStore {
     const QString& filePath() const { return filePath_; }
 
   private:
-    std::optional<QString> read(std::string_view key) const;
-    void write(std::string_view key, const QString& text);
+    std::optional<std::string> read(std::string_view key) const;
+    void write(std::string_view key, std::string_view text);
 
     QString filePath_;
 };

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     out.mkpath(".");
     const QStringList wanted = args.mid(1);
     for (const auto& shot : tarvex::shots::registry()) {
-        if (!wanted.isEmpty() && !wanted.contains(QString::fromUtf8(shot.name))) continue;
+        if (!wanted.isEmpty() && !wanted.contains(QString::fromUtf8(shot.name)))
+            continue;
         std::printf("rendering %s\n", shot.name);
         shot.render(out);
     }

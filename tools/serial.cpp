@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
-#include "calendar/shamsi.h"
+#include "calendar/iso_week.h"
+#include "calendar/names.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
 #include "tools/number_field.h"
@@ -31,13 +33,19 @@ SerialOutcome refuse(std::string_view message, std::optional<SerialField> focus 
     return outcome;
 }
 
-// A Miladi date, its text and the Persian name of its weekday for the balloon, the text read back.
+// A Miladi date, its text and the Persian name of its weekday for the balloon. The balloon
+// names the weekday of the date as the result field reads back, where a year past the 32-bit
+// range reads as the largest 32-bit year.
 SerialOutcome dateResult(std::int64_t absolute) {
+    constexpr std::int64_t kLargestReadYear = std::numeric_limits<int>::max();
+    const cal::Ymd date = cal::miladiFromDays(absolute);
+    const std::int64_t readBack = date.year <= kLargestReadYear
+                                      ? absolute
+                                      : cal::daysFromMiladi(kLargestReadYear, date.month, date.day);
     SerialOutcome outcome;
-    outcome.result = cal::formatDate(cal::miladiFromDays(absolute));
-    const DateTriple d = ReadDateText(outcome.result);
-    SilentReporter quiet;
-    outcome.balloon = CShamsi(quiet).MiladiWeekdayName(d.year, d.month, d.day, true, true).text;
+    outcome.result = cal::formatDate(date);
+    outcome.balloon =
+        names::kMiladiWeekdaysPersian[static_cast<std::size_t>(cal::miladiWeekdayIndex(readBack))];
     return outcome;
 }
 
@@ -70,35 +78,11 @@ SerialOutcome miladiToIso(const Numbers& in) {
     if (in.isoDay < 1)
         return refuse(text::kEnterDay);
     // A day past its month's end counts on into the next month.
-    const cal::Ymd date =
-        cal::miladiFromDays(cal::daysFromMiladi(in.isoYear, in.isoMonth, in.isoDay));
-    const std::int64_t y = date.year;
-    const auto leap = [](std::int64_t year) { return cal::isGregorianLeap(year); };
-    static constexpr std::array<int, 12> kDaysBefore = {0,   31,  59,  90,  120, 151,
-                                                        181, 212, 243, 273, 304, 334};
-    const std::int64_t dayOfYear = date.day +
-                                   kDaysBefore[static_cast<std::size_t>(date.month - 1)] +
-                                   (leap(y) && date.month > 2 ? 1 : 0);
-    // Weekday of 1 January, Monday 1 to Sunday 7.
-    const std::int64_t yy = (y - 1) % 100;
-    const std::int64_t century = (y - 1) - yy;
-    const std::int64_t g = yy + yy / 4;
-    const std::int64_t jan1 = 1 + (((century / 100) % 4) * 5 + g) % 7;
-    const std::int64_t weekday = 1 + (dayOfYear + jan1 - 2) % 7;
-    std::int64_t weekYear = y;
-    std::int64_t week = 0;
-    if (dayOfYear <= 8 - jan1 && jan1 > 4) {
-        weekYear = y - 1;
-        week = (jan1 == 5 || (jan1 == 6 && leap(y - 1))) ? 53 : 52;
-    } else if ((leap(y) ? 366 : 365) - dayOfYear < 4 - weekday) {
-        weekYear = y + 1;
-        week = 1;
-    } else {
-        week = (dayOfYear + (7 - weekday) + (jan1 - 1)) / 7 - (jan1 > 4 ? 1 : 0);
-    }
+    const cal::IsoWeekDate iso =
+        cal::isoWeekDate(cal::daysFromMiladi(in.isoYear, in.isoMonth, in.isoDay));
     SerialOutcome outcome;
-    outcome.result =
-        std::to_string(weekYear) + "-" + std::to_string(week) + "-" + std::to_string(weekday);
+    outcome.result = std::to_string(iso.year) + "-" + std::to_string(iso.week) + "-" +
+                     std::to_string(iso.weekday);
     return outcome;
 }
 
@@ -111,15 +95,14 @@ SerialOutcome nthWeekday(const Numbers& in, int chosenWeekday) {
         return refuse(text::kEnterMonth);
     constexpr int kSaturday = 6;
     const int x = chosenWeekday < 0 ? kSaturday : chosenWeekday;
-    // The day with weekday index x on or before absolute day a.
-    const auto onOrBefore = [x](std::int64_t a) { return a - cal::floorMod(a - x, 7); };
     std::int64_t absolute = 0;
     if (in.n > 0) {
+        // The first such day is the one on or before the month's seventh.
         absolute = 7 * (std::int64_t{in.n} - 1) +
-                   onOrBefore(cal::daysFromMiladi(in.year, in.month, 1) + 6);
+                   cal::weekdayOnOrBefore(x, cal::daysFromMiladi(in.year, in.month, 1) + 6);
     } else {
         const std::int64_t lastDay = cal::daysFromMiladi(in.year, in.month + 1, 1) - 1;
-        absolute = 7 * (std::int64_t{in.n} + 1) + onOrBefore(lastDay);
+        absolute = 7 * (std::int64_t{in.n} + 1) + cal::weekdayOnOrBefore(x, lastDay);
     }
     if (absolute < 1)
         return refuse(text::kEnterYear);

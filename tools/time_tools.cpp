@@ -7,6 +7,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
+#include "calendar/range.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
@@ -22,7 +23,6 @@ namespace common = command_texts;
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr double kDaysPerYear = 365;
-constexpr int kLastShamsiYear = 4000;
 
 std::string clockText(int hour, int minute, int second) {
     char buffer[48];
@@ -36,15 +36,6 @@ std::string clockText(int hour, int minute, int second) {
 
 int wrapHour(int hour) {
     return static_cast<int>(cal::floorMod(hour, 24));
-}
-
-// Days of the Shamsi year up to and including the given day.
-std::int64_t dayOfShamsiYear(std::int64_t month, std::int64_t day) {
-    if (month == 1)
-        return day;
-    if (month <= 6)
-        return 31 * (month - 1) + day;
-    return 186 + 30 * (month - 7) + day;
 }
 
 ElapsedOutcome refuseElapsed(std::string_view message) {
@@ -100,8 +91,8 @@ ElapsedOutcome ElapsedSeconds(std::u16string_view daysAheadText, std::u16string_
     }
     const std::int64_t start = 3600 * std::int64_t{hour} + 60 * minute + second;
     const std::int64_t nowSeconds = 3600 * std::int64_t{now.hour} + 60 * now.minute + now.second;
-    const std::int64_t startDay = dayOfShamsiYear(d.month, d.day);
-    const std::int64_t todayDay = dayOfShamsiYear(t.month, t.day);
+    const std::int64_t startDay = cal::shamsiDayOfYear(d.month, d.day);
+    const std::int64_t todayDay = cal::shamsiDayOfYear(t.month, t.day);
     std::int64_t seconds = 0;
     if (d.year < t.year) {
         const std::int64_t leaps =
@@ -135,7 +126,7 @@ FutureOutcome FutureDates(std::u16string_view daysAheadText, const LocalDateTime
         return outcome;
     }
     const std::int64_t absolute = cal::daysFromMiladi(now.year, now.month, now.day) + *daysAhead;
-    if (cal::shamsiFromDays(absolute).year > kLastShamsiYear) {
+    if (absolute > cal::kLastDay) {
         outcome.message = common::kAfterShamsi4000Short;
         return outcome;
     }

@@ -13,15 +13,6 @@ namespace tarvex {
 
 namespace {
 
-// Days of the Shamsi year up to and including the given day.
-int dayOfShamsiYear(int month, int day) {
-    if (month == 1)
-        return day;
-    if (month <= 6)
-        return 31 * (month - 1) + day;
-    return 186 + 30 * (month - 7) + day;
-}
-
 int shamsiYearOf(const std::string& shamsi) {
     return ReadDateText(shamsi).year;
 }
@@ -33,10 +24,9 @@ void TodayModel::tick(const LocalDateTime& now) {
     const std::string shamsi = engine.MiladiToShamsi(now.year, now.month, now.day);
     texts_.shamsiLine = shamsi + std::string(today_texts::kShamsiLabel);
     const DateTriple s = ReadDateText(shamsi);
-    const int passed = dayOfShamsiYear(s.month, s.day);
-    const int yearLength = CShamsi::IsShamsiLeap(s.year) ? 366 : 365;
+    const std::int64_t passed = cal::shamsiDayOfYear(s.month, s.day);
     texts_.daysPassed = std::to_string(passed);
-    texts_.daysLeft = std::to_string(yearLength - passed);
+    texts_.daysLeft = std::to_string(cal::shamsiYearLength(s.year) - passed);
     texts_.miladiLine =
         cal::formatDate(now.year, now.month, now.day) + std::string(today_texts::kMiladiLabel);
     texts_.qamariLine = engine.MiladiToQamari(now.year, now.month, now.day) +

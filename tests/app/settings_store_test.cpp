@@ -1,6 +1,9 @@
 // The settings store on disk: where the file lives, its layout, the defaults, the reading of
-// what a person may have typed into it, and that nothing is cached between calls.
+// what a person may have typed into it, that a write keeps everything else, and that nothing is
+// cached between calls.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -8,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
+#include <csignal>
+#include <string>
 
 #include "platform/ini_settings_store.h"
 
@@ -39,6 +44,10 @@ class SettingsFileTest : public ::testing::Test {
     QByteArray fileBytes() const {
         QFile file(path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Temporary files of a write that were left behind.
+    QStringList leftovers() const {
+        return QDir(folder_.path()).entryList({QStringLiteral("*.INI.*")}, QDir::AllEntries);
     }
 
     QTemporaryDir folder_;
@@ -166,6 +175,177 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheFileAsItWas) {
     QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(), QByteArray("[LANG]\nLANG=1\n"));
     EXPECT_EQ(IniSettingsStore(path()).readInt(keys::kLanguage, 0), 1);
+}
+
+// ASCII text as UTF-16 bytes behind their byte-order mark.
+QByteArray utf16(std::string_view ascii) {
+    QByteArray bytes("\xFF\xFE");
+    for (char c : ascii) bytes.append(c).append('\0');
+    return bytes;
+}
+
+QByteArray bytesOf(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST_F(SettingsFileTest, AHandEditedFileKeepsEveryByteButTheWrittenValue) {
+    using namespace std::string_literals;
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 37 + 11) % 256));
+    const QByteArray big = QByteArray("[BIG]\n") +
+                           QByteArray("LINE=0123456789abcdef\n").repeated(10 * 1024 * 1024 / 22);
+    struct Case {
+        const char* what;
+        QByteArray before;
+        int language;  // as read before the write, 7 when absent
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"unbalanced quote", "[COLOR]\nCOLOR=\"255\n[LANG]\nLANG=1\n[BTRANS]\nBTRANS=1\n", 1,
+         "[COLOR]\nCOLOR=\"255\n[LANG]\nLANG=0\n[BTRANS]\nBTRANS=1\n"},
+        {"trailing backslash", "[COLOR]\nCOLOR=C:\\dir\\\n[LANG]\nLANG=1\n", 1,
+         "[COLOR]\nCOLOR=C:\\dir\\\n[LANG]\nLANG=0\n"},
+        {"binary before the section", binary + "\n[LANG]\nLANG=1\n", 1,
+         binary + "\n[LANG]\nLANG=0\n"},
+        {"comments", "; Tarvex\n# by hand\n\n[LANG]\n; 1 for English\nLANG=1\n\n[NOTES]\nWHO=me\n",
+         1, "; Tarvex\n# by hand\n\n[LANG]\n; 1 for English\nLANG=0\n\n[NOTES]\nWHO=me\n"},
+        {"NUL in the value", bytesOf("[LANG]\nLANG=1\0junk\n[X]\n"s), 1, "[LANG]\nLANG=0\n[X]\n"},
+        {"UTF-16", utf16("[COLOR]\r\nCOLOR=255\r\n[LANG]\r\nLANG=1\r\n"), 1,
+         utf16("[COLOR]\r\nCOLOR=255\r\n[LANG]\r\nLANG=0\r\n")},
+        {"lower case", "[lang]\nlang=1\n", 1, "[lang]\nlang=0\n"},
+        {"CRLF", "[COLOR]\r\nCOLOR=255\r\n", 7, "[COLOR]\r\nCOLOR=255\r\n\r\n[LANG]\r\nLANG=0\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF[LANG]\nLANG=1\n", 1, "\xEF\xBB\xBF[LANG]\nLANG=0\n"},
+        {"10 MB", "[LANG]\nLANG=1\n" + big, 1, "[LANG]\nLANG=0\n" + big},
+    };
+    IniSettingsStore store(path());
+    for (const Case& c : cases) {
+        putFile(c.before);
+        EXPECT_EQ(store.readInt(keys::kLanguage, 7), c.language) << c.what;
+        store.writeInt(keys::kLanguage, 0);
+        EXPECT_TRUE(fileBytes() == c.after) << c.what;
+        EXPECT_EQ(store.readInt(keys::kLanguage, 7), 0) << c.what;
+        EXPECT_TRUE(leftovers().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, HandWrittenValuesAreReadToTheEndOfTheirLine) {
+    putFile("[COLOR]\nCOLOR=\"255\n[LANG]\nLANG=1\n[255]\n255=C:\\dir\\\n[BTRANS]\nBTRANS=1,2\n");
+    const IniSettingsStore store(path());
+    EXPECT_EQ(store.readText(keys::kColor, ""), "\"255");
+    EXPECT_EQ(store.readText(keys::kOpacity, ""), "C:\\dir\\");
+    EXPECT_EQ(store.readText(keys::kGlass, ""), "1,2");
+    EXPECT_EQ(store.readInt(keys::kLanguage, 0), 1);
+}
+
+// Takes away the superuser's power over files while it lives, so that a permission stops the
+// test as it stops everyone else.
+class AsAnOrdinaryUser {
+  public:
+    AsAnOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_) {
+            EXPECT_EQ(::seteuid(kNobody), 0);
+        }
+    }
+    ~AsAnOrdinaryUser() {
+        if (wasRoot_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool wasRoot_;
+};
+
+TEST_F(SettingsFileTest, WhatCannotBeReadAsAFileGivesDefaultsAndIsLeftAlone) {
+    const std::string file = QFile::encodeName(path()).toStdString();
+    IniSettingsStore store(path());
+
+    ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 7);
+    store.writeInt(keys::kLanguage, 1);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    ASSERT_EQ(::rmdir(file.c_str()), 0);
+
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 7);  // and does not wait for a writer
+    store.writeInt(keys::kLanguage, 1);
+    struct stat status;
+    ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+
+    ASSERT_EQ(::symlink("tarvex.INI", file.c_str()), 0);  // a link to itself
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 7);
+    store.writeInt(keys::kLanguage, 1);
+    ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+
+    // A file the user may not read is never replaced, though the folder would allow it.
+    putFile("[LANG]\nLANG=1\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        EXPECT_EQ(store.readInt(keys::kLanguage, 7), 7);
+        store.writeInt(keys::kLanguage, 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(fileBytes(), QByteArray("[LANG]\nLANG=1\n"));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+}
+
+TEST_F(SettingsFileTest, ALinkIsFollowedKeptAndItsFileKeepsItsMode) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("real")));
+    const QString real = folder_.path() + QStringLiteral("/real/tarvex.INI");
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[LANG]\nLANG=1\n");
+    }
+    const std::string realPath = QFile::encodeName(real).toStdString();
+    const std::string linkPath = QFile::encodeName(path()).toStdString();
+    ASSERT_EQ(::chmod(realPath.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("real/tarvex.INI", linkPath.c_str()), 0);
+
+    IniSettingsStore(path()).writeInt(keys::kLanguage, 0);
+
+    struct stat status;
+    ASSERT_EQ(::lstat(linkPath.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::stat(realPath.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[LANG]\nLANG=0\n"));
+    EXPECT_TRUE(QDir(folder_.path() + QStringLiteral("/real"))
+                    .entryList({QStringLiteral("*.INI.*")}, QDir::AllEntries)
+                    .isEmpty());
+}
+
+TEST_F(SettingsFileTest, AWriteCutShortBySizeLimitLeavesTheFileAndReadsShowWhatIsOnDisk) {
+    constexpr rlim_t kLimit = 1024;
+    const QByteArray before =
+        QByteArray("[LANG]\nLANG=1\n[PAD]\nPAD=") + QByteArray(4096, 'x') + "\n";
+    putFile(before);
+    IniSettingsStore store(path());
+
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    store.writeInt(keys::kLanguage, 0);
+    store.writeText(keys::kColor, "16512754");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_TRUE(fileBytes() == before);
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 1);
+    EXPECT_EQ(store.readText(keys::kColor, "none"), "none");
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 }
 
 }  // namespace

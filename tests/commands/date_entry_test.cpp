@@ -58,4 +58,52 @@ TEST(DateEntry, Utf8IsReadAsUnitsWithReplacementsForBrokenBytes) {
     EXPECT_EQ(tarvex::Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");  // an overlong slash stays no slash
 }
 
+// Typed texts come in as UTF-16 units: a pair is one character of two units, a lone half of a
+// pair is no character (it reads as no digit and is copied out as U+FFFD), and a byte order mark
+// is a unit like any other.
+TEST(DateEntry, Utf16UnitsAndTheirCopyIntoUtf8) {
+    struct Case {
+        std::u16string text;
+        DateTriple read;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"1403/01/01", {1403, 1, 1}, "1403/01/01"},
+        {u"\U0001F600/01/01", {0, 1, 1}, "\xF0\x9F\x98\x80/01/01"},  // a pair: two units
+        {u"1\U0001F6003/01/01",
+         {1, 1, 1},
+         "1\xF0\x9F\x98\x80"
+         "3/01/01"},
+        {std::u16string(u"14") + char16_t{0xD83D} + u"03/01/01",
+         {14, 1, 1},
+         "14\xEF\xBF\xBD"
+         "03/01/01"},  // a lone high half before a digit
+        // A half at the end moves the pieces by one unit: month "1/", day "1" and the half.
+        {std::u16string(u"1403/01/01") + char16_t{0xD83D}, {1403, 1, 1}, "1403/01/01\xEF\xBF\xBD"},
+        {std::u16string(u"14") + char16_t{0xDE00} + u"03/01/01",
+         {14, 1, 1},
+         "14\xEF\xBF\xBD"
+         "03/01/01"},  // a lone low half
+        {std::u16string{char16_t{0xDE00}, char16_t{0xD83D}} + u"/01/01",
+         {0, 1, 1},
+         "\xEF\xBF\xBD\xEF\xBF\xBD/01/01"},  // the halves of a pair in the wrong order
+        {u"\uFEFF1403/01/01",
+         {0, 1, 1},
+         "\xEF\xBB\xBF"
+         "1403/01/01"},  // a byte order mark
+        {u"1403/01/\uFEFF1",
+         {1403, 1, 0},
+         "1403/01/\xEF\xBB\xBF"
+         "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadDateText(c.text), c.read) << c.utf8;
+        EXPECT_EQ(tarvex::Utf16ToUtf8(c.text), c.utf8) << c.utf8;
+        // Back into units, every character comes out as it went in, and each lone half as one
+        // U+FFFD.
+        const std::u16string back = tarvex::Utf8ToUtf16(c.utf8);
+        EXPECT_EQ(tarvex::Utf16ToUtf8(back), c.utf8);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+// The settings file's text read and edited in place: sections and keys found as the classic
+// profile functions find them, a write that changes one value and leaves every other byte alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvex::ini {
+
+// The value of the key in the section, trimmed of blanks, as UTF-8; nothing when the file has
+// no such key. Names match without regard to ASCII case; the first matching section and, in it,
+// the first matching key count. Lines are cut at LF (a CR before it is dropped); a section line
+// is "[name]", a key line "key=value" to the end of the line (no quoting, no continuation, no
+// escapes); any other line is skipped. A file starting with FF FE or FE FF is read as UTF-16 in
+// that byte order, one starting with EF BB BF as bytes after that mark.
+std::optional<std::string> ReadValue(std::string_view file, std::string_view section,
+                                     std::string_view key);
+
+// The file with the key's value set to the text (less the blanks at its ends, which reading
+// drops): the value on the key's line replaced, or the key added at the end of its section, or
+// a new section added before the first section whose name sorts after it (at the end when none
+// does), in the file's own encoding and line ending. Every other byte stays as it was. Nothing
+// when the file cannot take the value without harm: a name that is empty, has blanks at its ends
+// or a character that would end it early, a value with a line break, a UTF-16 file cut in the
+// middle of a unit, text that is not UTF-8 for a UTF-16 file.
+std::optional<std::string> WriteValue(std::string_view file, std::string_view section,
+                                      std::string_view key, std::string_view value);
+
+}  // namespace tarvex::ini
