@@ -31,7 +31,8 @@ QDateTime toDateTime(const LocalDateTime& moment) {
 
 }  // namespace
 
-CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidget* parent)
+CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidget* parent,
+                       std::unique_ptr<Ticker> clockTicker)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("CAboutDlg1"));
@@ -57,7 +58,8 @@ CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidge
 
     // The clock's face and date window are drawn for the screen the box opens on, and the
     // control takes the face's size.
-    clock_ = new deco::AnalogClock(this, [&clock] { return toDateTime(clock.now()); });
+    clock_ = new deco::AnalogClock(
+        this, [&clock] { return toDateTime(clock.now()); }, std::move(clockTicker));
     clock_->setObjectName(QStringLiteral("aboutClock"));
     const qreal density = devicePixelRatioF();
     clock_->setPictures(deco::bitmap(deco::kClockFaceBitmap, density),

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/settings_store.h"
+#include "platform/ticker.h"
 
 class QLabel;
 
@@ -18,8 +20,10 @@ namespace tarvex::app {
 class CAboutDlg1 final : public QDialog {
     Q_OBJECT
   public:
-    // The clock reads the local time from clock once a second while the box is open.
-    CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+    // The clock reads the local time from clock once a second while the box is open, on the
+    // ticks of clockTicker (a Qt timer when none is given).
+    CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr,
+               std::unique_ptr<Ticker> clockTicker = nullptr);
 
     void setVisible(bool visible) override;
     void done(int result) override;

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "commands/language.h"
 #include "platform/settings_store.h"
 
 namespace tarvex::app {

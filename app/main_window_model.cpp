@@ -16,7 +16,6 @@ namespace {
 
 namespace texts = main_texts;
 
-constexpr int kEnglishLanguage = 1;
 constexpr int kByteMask = 0xFF;
 constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
@@ -38,9 +37,12 @@ Rgb MainWindowModel::background() const {
             static_cast<int>((value >> 16) & kByteMask)};
 }
 
+Language MainWindowModel::storedLanguage() const {
+    return Language::fromSetting(settings_.readInt(settings_keys::kLanguage, 0));
+}
+
 LanguageView MainWindowModel::languageView() const {
-    // The labels switch on LANG = 1 exactly; the commands take any value but 0 as English.
-    if (settings_.readInt(settings_keys::kLanguage, 0) == kEnglishLanguage) {
+    if (storedLanguage().englishLabels()) {
         return {
             true,
             texts::kTitleEnglish,
@@ -66,8 +68,7 @@ std::optional<std::string> MainWindowModel::press(Command command, std::u16strin
     fields_.input = input;
     fields_.inputLeapMark.clear();
     fields_.resultLeapMark.clear();
-    const int language = settings_.readInt(settings_keys::kLanguage, 0);
-    ConversionOutcome outcome = RunConversion(command, input, language, messages_);
+    ConversionOutcome outcome = RunConversion(command, input, storedLanguage(), messages_);
     if (outcome.failure) {
         const CheckFailure& failure = *outcome.failure;
         if (!failure.message.empty())
@@ -100,7 +101,7 @@ Rgb MainWindowModel::weekdayBackground() const {
     return fields_.weekday == kFriday ? kFridayBackground : kWhite;
 }
 
-TodayTexts MainWindowModel::today() const {
+TodayDates MainWindowModel::today() const {
     const LocalDateTime now = clock_.now();
     SilentReporter silent;
     CShamsi engine(silent);

@@ -10,6 +10,7 @@
 
 #include "calendar/reporter.h"
 #include "commands/checks.h"
+#include "commands/language.h"
 #include "platform/clock.h"
 #include "platform/rgb.h"
 #include "platform/settings_store.h"
@@ -43,11 +44,12 @@ struct LanguageView {
     std::array<std::string_view, kButtonCount> buttons;
 };
 
-struct TodayTexts {
+// Today's date in the three calendars, as the main window's panel shows them.
+struct TodayDates {
     std::string shamsi;
     std::string qamari;
     std::string miladi;
-    friend bool operator==(const TodayTexts&, const TodayTexts&) = default;
+    friend bool operator==(const TodayDates&, const TodayDates&) = default;
 };
 
 class MainWindowModel {
@@ -74,9 +76,12 @@ class MainWindowModel {
 
     // Today's date in the three calendars, from the clock; a date the engine cannot convert
     // leaves its text empty without a message, since the panel is refilled ten times a second.
-    TodayTexts today() const;
+    TodayDates today() const;
 
   private:
+    // LANG as stored now: the labels follow one of its rules, the presses the other.
+    Language storedLanguage() const;
+
     const SettingsStore& settings_;
     const Clock& clock_;
     Reporter& messages_;

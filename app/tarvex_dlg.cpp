@@ -340,7 +340,7 @@ void CTarvexDlg::showFields() {
 }
 
 void CTarvexDlg::fillToday() {
-    const TodayTexts today = model_.today();
+    const TodayDates today = model_.today();
     todayShamsi_->setText(qt(today.shamsi));
     todayQamari_->setText(qt(today.qamari));
     todayMiladi_->setText(qt(today.miladi));

@@ -14,6 +14,7 @@
 #include "calendar/day_count.h"
 #include "calendar/shamsi.h"
 #include "commands/conversions.h"
+#include "commands/language.h"
 
 namespace tarvex::bench {
 
@@ -109,7 +110,8 @@ void RegisterWindowPress(const char* name, const std::vector<SampleDay>& sample,
         int failedChecks = 0;
         std::size_t next = 0;
         for (auto _ : state) {
-            ConversionOutcome outcome = RunConversion(command, (*texts)[next], 0, reporter);
+            ConversionOutcome outcome =
+                RunConversion(command, (*texts)[next], Language(), reporter);
             failedChecks += outcome.failure.has_value() ? 1 : 0;
             benchmark::DoNotOptimize(outcome);
             if (++next == texts->size())

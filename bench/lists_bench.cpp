@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/year_days.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr std::u16string_view kLeapYear = u"1403";
 constexpr std::u16string_view kCommonYear = u"1404";
-constexpr int kPersian = 0;
+constexpr tarvex::Language kPersian;
 
 void ShamsiYearList(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tarvex::BuildShamsiYearList(kLeapYear, kPersian));

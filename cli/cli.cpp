@@ -70,13 +70,13 @@ constexpr std::string_view kUsage =
     "that moment in the time zone of the environment (TZ).\n";
 
 // A command and its handler; the commands that read the clock take the current moment.
-struct Command {
+struct Subcommand {
     std::string_view name;
     int (*run)(Args, const Streams&);
     int (*runAt)(Args, const Streams&, const Moment&);
 };
 
-constexpr Command kCommands[] = {
+constexpr Subcommand kSubcommands[] = {
     {"convert", RunConvert, nullptr},
     {"cross", RunCross, nullptr},
     {"daynum", RunDayNumber, nullptr},
@@ -145,7 +145,7 @@ int Run(Args args, const Streams& io) {
         write(io.out, kUsage);
         return kExitOk;
     }
-    for (const Command& entry : kCommands) {
+    for (const Subcommand& entry : kSubcommands) {
         if (entry.name != command)
             continue;
         return entry.run ? entry.run(rest, io) : entry.runAt(rest, io, now());

@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "commands/conversions.h"
+#include "commands/language.h"
 
 namespace tarvex::cli {
 
@@ -28,7 +29,7 @@ constexpr std::array<Direction, 6> kDirections = {{
 
 class Converter {
   public:
-    Converter(Command command, int language, const Streams& io)
+    Converter(Command command, Language language, const Streams& io)
         : command_(command), language_(language), io_(io), reporter_(io.err) {
         out_.reserve(kFlushSize + 256);
     }
@@ -69,17 +70,21 @@ class Converter {
   private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     Command command_;
-    int language_;
+    Language language_;
     const Streams& io_;
     StreamReporter reporter_;
     std::string out_;
     bool anyRefused_ = false;
 };
 
-bool parseLanguage(std::string_view text, int& language) {
+bool parseLanguage(std::string_view text, Language& language) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, language);
-    return error == std::errc() && stop == end;
+    int stored = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, stored);
+    if (error != std::errc() || stop != end)
+        return false;
+    language = Language::fromSetting(stored);
+    return true;
 }
 
 void convertStandardInput(Converter& converter, std::FILE* in) {
@@ -124,7 +129,7 @@ int RunConvert(Args args, const Streams& io) {
     if (!direction) {
         return UsageError(io, "unknown direction '" + std::string(args.front()) + "'");
     }
-    int language = 0;
+    Language language;
     std::vector<std::string_view> dates;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--lang") {

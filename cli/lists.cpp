@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
+#include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
@@ -23,7 +24,7 @@ struct ListOptions {
     std::vector<std::string_view> words;  // what is not an option
     std::optional<std::string_view> save;
     std::optional<std::string_view> weekday;
-    int language = 0;
+    Language language;
 };
 
 // Splits --save FILE, --weekday NAME and --lang N from the other words; false on a mistake.
@@ -49,7 +50,7 @@ bool readOptions(Args args, ListOptions& options, bool allowWeekday, bool allowL
             const auto language = ReadIntegerField(Utf8ToUtf16(value));
             if (!language)
                 return false;
-            options.language = *language;
+            options.language = Language::fromSetting(*language);
         }
     }
     return true;
@@ -57,10 +58,10 @@ bool readOptions(Args args, ListOptions& options, bool allowWeekday, bool allowL
 
 // The lines to standard output, or into the file as the window's save writes it.
 int emit(const Streams& io, const std::vector<std::string>& lines,
-         const std::optional<std::string_view>& save, const ListSaveSpec& spec) {
+         const std::optional<std::string_view>& save, const ListFileDefaults& defaults) {
     if (save) {
         const auto failure =
-            WriteFileAtomically(std::string(*save), EncodeListFile(lines, spec.layout));
+            WriteFileAtomically(std::string(*save), EncodeListFile(lines, defaults.layout));
         if (failure) {
             return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" + std::string(*save) +
                                   "\n" + *failure);
@@ -87,13 +88,13 @@ int RunLeap(Args args, const Streams& io) {
     }
     const std::string_view calendar = options.words[0];
     if (calendar == "shamsi") {
-        return emit(io, ShamsiLeapLines(), options.save, save_specs::kShamsiLeapYears);
+        return emit(io, ShamsiLeapLines(), options.save, list_files::kShamsiLeapYears);
     }
     if (calendar == "qamari") {
-        return emit(io, QamariLeapLines(), options.save, save_specs::kQamariLeapYears);
+        return emit(io, QamariLeapLines(), options.save, list_files::kQamariLeapYears);
     }
     if (calendar == "miladi") {
-        return emit(io, MiladiLeapLines(), options.save, save_specs::kMiladiLeapYears);
+        return emit(io, MiladiLeapLines(), options.save, list_files::kMiladiLeapYears);
     }
     return UsageError(io, "leap needs shamsi, qamari or miladi");
 }
@@ -105,19 +106,19 @@ int RunYear(Args args, const Streams& io) {
     }
     const std::u16string yearText = Utf8ToUtf16(options.words[1]);
     YearListOutcome outcome;
-    const ListSaveSpec* spec = nullptr;
+    const ListFileDefaults* defaults = nullptr;
     if (options.words[0] == "shamsi") {
         outcome = BuildShamsiYearList(yearText, options.language);
-        spec = &save_specs::kShamsiDates;
+        defaults = &list_files::kShamsiDates;
     } else if (options.words[0] == "miladi") {
         outcome = BuildMiladiYearList(yearText);
-        spec = &save_specs::kMiladiDates;
+        defaults = &list_files::kMiladiDates;
     } else {
         return UsageError(io, "year needs shamsi or miladi and a YEAR");
     }
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, textsOf(*outcome.lines), options.save, *spec);
+    return emit(io, textsOf(*outcome.lines), options.save, *defaults);
 }
 
 int RunTable(Args args, const Streams& io) {
@@ -135,7 +136,7 @@ int RunTable(Args args, const Streams& io) {
     const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(options.words[0]), options.weekday);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, *outcome.saveLines, options.save, save_specs::kAllDates);
+    return emit(io, *outcome.saveLines, options.save, list_files::kAllDates);
 }
 
 int RunAnimal(Args args, const Streams& io) {

@@ -143,7 +143,7 @@ int RunToday(Args args, const Streams& io, const Moment& now) {
     StreamReporter reporter(io.err);
     TodayModel model(reporter);
     model.open(now.local);
-    const TodayTexts& t = model.texts();
+    const TodayWindowTexts& t = model.texts();
     for (const std::string* line : {&t.shamsiLine, &t.qamariLine, &t.miladiLine, &t.daysPassed,
                                     &t.daysLeft, &t.weekday, &t.animalName}) {
         WriteLine(io.out, *line);

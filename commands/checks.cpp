@@ -11,10 +11,6 @@ namespace {
 
 namespace text = command_texts;
 
-bool isEnglish(int language) {
-    return language != 0;
-}
-
 bool monthOrDayTooLarge(const DateTriple& d) {
     return d.month > 12 || d.day > 31;
 }
@@ -38,7 +34,7 @@ std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kR
 }
 
 std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const DateTriple& d,
-                                                int language) {
+                                                Language language) {
     if (s.empty())
         return fail(text::kEnterDateWithStop);
     if (d.year < cal::kFirstShamsiYear)
@@ -50,7 +46,7 @@ std::optional<CheckFailure> checkShamsiToMiladi(std::u16string_view s, const Dat
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
     if (d.year > cal::kLastShamsiYear) {
-        return fail(isEnglish(language) ? std::string_view() : text::kAfterShamsi4000);
+        return fail(language.englishCommands() ? std::string_view() : text::kAfterShamsi4000);
     }
     return std::nullopt;
 }
@@ -74,7 +70,7 @@ std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const Dat
 }
 
 std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const DateTriple& d,
-                                                int language) {
+                                                Language language) {
     if (s.empty())
         return fail(text::kEnterDate, 0);
     if (!HasDateSlashes(s))
@@ -86,8 +82,9 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
     if (WholeDate(d) < cal::kFirstQamariShamsiDate)
         return fail(text::kBeforeQamariStart);
     if (d.year > cal::kLastShamsiYear) {
-        return fail(isEnglish(language) ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
-                    kInputField | kResultFields);
+        return fail(
+            language.englishCommands() ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
+            kInputField | kResultFields);
     }
     return std::nullopt;
 }
@@ -126,7 +123,7 @@ std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple&
 
 }  // namespace
 
-DateCheck CheckDateText(std::u16string_view text, Command command, int language) {
+DateCheck CheckDateText(std::u16string_view text, Command command, Language language) {
     DateCheck check;
     check.date = ReadDateText(text);
     switch (command) {

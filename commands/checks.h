@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/date_entry.h"
+#include "commands/language.h"
 
 namespace tarvex {
 
@@ -38,7 +39,7 @@ struct DateCheck {
     bool passed() const { return !failure.has_value(); }
 };
 
-// Persian mode is language 0; any other value is English mode.
-DateCheck CheckDateText(std::u16string_view text, Command command, int language);
+// The messages are English when the language's commands are.
+DateCheck CheckDateText(std::u16string_view text, Command command, Language language);
 
 }  // namespace tarvex

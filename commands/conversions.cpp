@@ -103,7 +103,7 @@ std::string BalloonText(std::string_view result, Command command) {
     return balloon;
 }
 
-ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, int language,
+ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, Language language,
                                    Reporter& reporter) {
     CShamsi engine(reporter);
     const auto [y, m, d] = date;
@@ -115,7 +115,7 @@ ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, int 
             break;
         case Command::MiladiToShamsi:
             texts.result = engine.MiladiToShamsi(y, m, d);
-            texts.weekday = weekdayOfText(engine, texts.result, language == 0);
+            texts.weekday = weekdayOfText(engine, texts.result, !language.englishCommands());
             break;
         case Command::ShamsiToQamari:
             texts.weekday = weekdayOf(engine, date, true);
@@ -143,7 +143,7 @@ ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, int 
     return texts;
 }
 
-ConversionOutcome RunConversion(Command command, std::u16string_view text, int language,
+ConversionOutcome RunConversion(Command command, std::u16string_view text, Language language,
                                 Reporter& reporter) {
     const DateCheck check = CheckDateText(text, command, language);
     if (!check.passed())

@@ -29,11 +29,11 @@ struct ConversionOutcome {
 };
 
 // Refusals of the engine (a date it cannot convert) go to the reporter before the texts come back.
-ConversionOutcome RunConversion(Command command, std::u16string_view text, int language,
+ConversionOutcome RunConversion(Command command, std::u16string_view text, Language language,
                                 Reporter& reporter);
 
 // The conversion of a date that passed its checks.
-ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, int language,
+ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, Language language,
                                    Reporter& reporter);
 
 // Day part, month name and year part of a result text, joined; the month name is left out

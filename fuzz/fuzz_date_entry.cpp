@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "commands/conversions.h"
+#include "commands/language.h"
 
 namespace {
 class SilentReporter : public tarvex::Reporter {
@@ -67,10 +68,11 @@ void exercise(std::u16string_view text) {
     checkReading(text);
     (void)tarvex::HasDateSlashes(text);
     for (const RoundTrip& trip : kRoundTrips) {
-        for (int language : {0, 1}) {
+        for (int stored : {0, 1}) {
+            const tarvex::Language language = tarvex::Language::fromSetting(stored);
             const auto outcome = tarvex::RunConversion(trip.there, text, language, reporter);
             (void)tarvex::BalloonText(outcome.texts.result, trip.there);
-            if (outcome.failure || outcome.texts.result.empty() || language != 0)
+            if (outcome.failure || outcome.texts.result.empty() || stored != 0)
                 continue;
             const tarvex::DateTriple result = tarvex::ReadDateText(outcome.texts.result);
             const auto back = tarvex::ConvertCheckedDate(trip.back, result, language, reporter);

@@ -12,6 +12,7 @@
 
 #include "commands/cross_conversion.h"
 #include "commands/date_entry.h"
+#include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
@@ -185,7 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> saved;
     switch (choice % 4) {
         case 0:
-            saved = textsOf(tarvex::BuildShamsiYearList(whole, (choice >> 2) & 1).lines);
+            saved = textsOf(
+                tarvex::BuildShamsiYearList(whole, tarvex::Language::fromSetting((choice >> 2) & 1))
+                    .lines);
             break;
         case 1:
             saved = textsOf(tarvex::BuildMiladiYearList(whole).lines);

@@ -61,7 +61,7 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
                          QWidget* parent)
     : QDialog(parent), chooser_(chooser), files_(files), messages_(messages) {
     setObjectName(QStringLiteral("CDateKolDlg"));
-    DressListWindow(*this, texts::kAllDatesCaption);
+    widgets::DressWindow(*this, texts::kAllDatesCaption);
 
     yearField_ = MakeYearField(this, "yearField");
     leapLabel_ = MakeLabel(this, "leapLabel", {}, kLeapLabelHeight);
@@ -168,7 +168,7 @@ void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
 }
 
 void CDateKolDlg::saveList() {
-    SaveColourList(*saveList_, save_specs::kAllDates, chooser_, files_, messages_);
+    SaveColourList(*saveList_, list_files::kAllDates, chooser_, files_, messages_);
 }
 
 void CDateKolDlg::done(int result) {

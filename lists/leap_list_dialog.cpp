@@ -46,12 +46,12 @@ const deco::SuperTooltip::Shadow kTipShadow{QPoint(20, 20), kShadowDarkness, tru
 constexpr const char* kSaveLinkName = "F1";
 
 const LeapListKind kShamsi{"CLeapYearDlg", texts::kShamsiLeapCaption,    texts::kShamsiLeapTip,
-                           kTipWidth,      save_specs::kShamsiLeapYears, &ShamsiLeapLines};
+                           kTipWidth,      list_files::kShamsiLeapYears, &ShamsiLeapLines};
 const LeapListKind kQamari{"CHijriLeapDlg", texts::kQamariLeapCaption,    texts::kQamariLeapTip,
-                           kTipWidth,       save_specs::kQamariLeapYears, &QamariLeapLines};
+                           kTipWidth,       list_files::kQamariLeapYears, &QamariLeapLines};
 const LeapListKind kMiladi{"CMiladiLeapyearDlg",         texts::kMiladiLeapCaption,
                            texts::kMiladiLeapTip,        kMiladiTipWidth,
-                           save_specs::kMiladiLeapYears, &MiladiLeapLines};
+                           list_files::kMiladiLeapYears, &MiladiLeapLines};
 
 template <typename Dialog>
 void openModally(QWidget* parent, Reporter& messages) {
@@ -67,12 +67,12 @@ void openModally(QWidget* parent, Reporter& messages) {
 LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser,
                                FileWriter& files, Reporter& messages, QWidget* parent)
     : QDialog(parent),
-      saveSpec_(kind.saveSpec),
+      fileDefaults_(kind.fileDefaults),
       chooser_(chooser),
       files_(files),
       messages_(messages) {
     setObjectName(QString::fromLatin1(kind.objectName));
-    DressListWindow(*this, kind.caption);
+    widgets::DressWindow(*this, kind.caption);
 
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("leapList"));
@@ -121,7 +121,7 @@ void LeapListDialog::attachTooltip(const LeapListKind& kind) {
 }
 
 void LeapListDialog::saveList() {
-    SaveColourList(*list_, saveSpec_, chooser_, files_, messages_);
+    SaveColourList(*list_, fileDefaults_, chooser_, files_, messages_);
 }
 
 CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,

@@ -24,7 +24,7 @@ struct LeapListKind {
     std::string_view caption;
     std::string_view tipBody;
     int tipWidth;
-    ListSaveSpec saveSpec;
+    ListFileDefaults fileDefaults;
     std::vector<std::string> (*lines)();
 };
 
@@ -45,7 +45,7 @@ class LeapListDialog : public QDialog {
   private:
     void attachTooltip(const LeapListKind& kind);
 
-    ListSaveSpec saveSpec_;
+    ListFileDefaults fileDefaults_;
     SaveFileChooser& chooser_;
     FileWriter& files_;
     Reporter& messages_;

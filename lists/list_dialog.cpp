@@ -82,13 +82,13 @@ QtSaveFileChooser ListFileChooser() {
     return QtSaveFileChooser(list_texts::kFileTypes, list_texts::kDefaultExtension);
 }
 
-void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    FileWriter& files, Reporter& messages) {
+void SaveColourList(deco::ColourList& list, const ListFileDefaults& defaults,
+                    SaveFileChooser& chooser, FileWriter& files, Reporter& messages) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.lineCount()));
     for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i).toStdString());
     NotingChooser noting(chooser);
-    SaveListToFile(lines, spec, noting, files, messages);
+    SaveListToFile(lines, defaults, noting, files, messages);
     if (noting.chosen() && list.lineCount() > 0)
         list.setCurrentRow(list.lineCount() - 1);
 }

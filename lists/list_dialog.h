@@ -1,6 +1,5 @@
-// What the list windows share: their dressing (right to left, the window font, the light
-// background, the program's icon), the models' UTF-8 texts as Qt strings, and saving a colour
-// list's lines.
+// What the list windows share: the year field and its colours, the animal row, the save chooser,
+// the models' UTF-8 texts as Qt strings, and saving a colour list's lines.
 #pragma once
 
 #include <QColor>
@@ -13,9 +12,7 @@
 #include "platform/qt_text.h"
 #include "widgets/window_dressing.h"
 
-class QDialog;
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,18 +24,12 @@ class ColourList;
 
 namespace tarvex::lists {
 
-inline const QColor kListBackground = widgets::kWindowBackground;
 // The year field of a leap year, and of any other year.
 inline const QColor kLeapField(255, 198, 255);
 inline const QColor kCommonField(255, 255, 255);
 
 using widgets::MakeLabel;
 using widgets::SetFieldBackground;
-
-// Right to left, the window font, the list background, the program's icon and the caption.
-inline void DressListWindow(QDialog& window, std::string_view caption) {
-    widgets::DressWindow(window, caption);
-}
 
 // The centred one-line year field; the year reads left to right whatever the window's
 // direction.
@@ -58,8 +49,8 @@ QtSaveFileChooser ListFileChooser();
 // Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
 // line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
 // leaves the list as it was.
-void SaveColourList(deco::ColourList& list, const ListSaveSpec& spec, SaveFileChooser& chooser,
-                    FileWriter& files, Reporter& messages);
+void SaveColourList(deco::ColourList& list, const ListFileDefaults& defaults,
+                    SaveFileChooser& chooser, FileWriter& files, Reporter& messages);
 
 // Starts the clip of a year's animal from its first frame; 0 leaves the animation as it is.
 void PlayAnimalClip(deco::ClipPlayer& clip, int number);

@@ -53,12 +53,12 @@ std::string EncodeListFile(const std::vector<std::string>& lines, SaveLayout lay
     return bytes;
 }
 
-bool SaveListToFile(const std::vector<std::string>& lines, const ListSaveSpec& spec,
+bool SaveListToFile(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
                     SaveFileChooser& chooser, FileWriter& files, Reporter& reporter) {
-    const std::optional<std::string> path = chooser.chooseFile({spec.fileName, spec.title});
+    const std::optional<std::string> path = chooser.chooseFile({defaults.fileName, defaults.title});
     if (!path)
         return false;
-    const auto failure = files.write(*path, EncodeListFile(lines, spec.layout));
+    const auto failure = files.write(*path, EncodeListFile(lines, defaults.layout));
     if (failure) {
         reporter.report(std::string(list_texts::kSaveFailed) + "\n" + *path + "\n" + *failure);
         return false;

@@ -16,7 +16,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kEnglish = 1;
 // The Miladi year list starts at year 100.
 constexpr int kFirstListedMiladiYear = 100;
 constexpr std::string_view kFourBlanks = "    ";
@@ -34,13 +33,13 @@ std::string dayLine(std::string_view weekday, const std::string& yearText, int m
 
 }  // namespace
 
-YearListOutcome BuildShamsiYearList(std::u16string_view yearText, int language) {
+YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language language) {
     const int year = ReadYearField(yearText);
     YearListOutcome outcome;
     // The animal starts before the year is tested: years -5 to 4001 have one.
     outcome.animalClip = CAnimal().GetAnimalClip(year);
     const bool leap = CShamsi::IsShamsiLeap(year) != 0;
-    const bool english = language == kEnglish;
+    const bool english = language.englishLabels();
     const bool inRange = year >= cal::kFirstShamsiYear && year <= cal::kLastShamsiYear;
     if (english) {
         outcome.leapYear = leap;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/language.h"
+
 namespace tarvex {
 
 struct ListLine {
@@ -29,8 +31,8 @@ struct YearListOutcome {
     std::optional<std::vector<ListLine>> lines;
 };
 
-// Language 1 is English; any other value Persian.
-YearListOutcome BuildShamsiYearList(std::u16string_view yearText, int language);
+// The texts are English when the language's labels are.
+YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language language);
 YearListOutcome BuildMiladiYearList(std::u16string_view yearText);
 
 }  // namespace tarvex

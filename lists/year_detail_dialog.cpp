@@ -18,7 +18,7 @@ constexpr int kLineGap = 8;
 CMOONDlg::CMOONDlg(const YearDetail& detail, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("CMOONDlg"));
-    DressListWindow(*this, {});
+    widgets::DressWindow(*this, {});
     QLabel* upper = MakeLabel(this, "detailUpper", detail.upper, kTextHeight);
     QLabel* lower = MakeLabel(this, "detailLower", detail.lower, kTextHeight);
     upper->setAlignment(Qt::AlignCenter);

@@ -21,7 +21,6 @@ namespace {
 
 namespace texts = list_texts;
 
-constexpr int kEnglish = 1;
 constexpr int kLeapLabelHeight = 30;
 constexpr int kListWidth = 280;
 constexpr int kListHeight = 300;
@@ -47,9 +46,9 @@ QLabel* makeLeapLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser,
+YearListDialog::YearListDialog(const ListFileDefaults& defaults, SaveFileChooser& chooser,
                                FileWriter& files, Reporter& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), spec_(spec), chooser_(chooser), files_(files) {
+    : QDialog(parent), messages_(messages), defaults_(defaults), chooser_(chooser), files_(files) {
     yearField_ = MakeYearField(this, "yearField");
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("dayList"));
@@ -57,7 +56,7 @@ YearListDialog::YearListDialog(const ListSaveSpec& spec, SaveFileChooser& choose
 }
 
 void YearListDialog::saveList() {
-    SaveColourList(*list_, spec_, chooser_, files_, messages_);
+    SaveColourList(*list_, defaults_, chooser_, files_, messages_);
 }
 
 void YearListDialog::showLines(const YearListOutcome& outcome) {
@@ -88,11 +87,12 @@ void YearListDialog::keyPressEvent(QKeyEvent* event) {
 
 CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser& chooser,
                                  FileWriter& files, Reporter& messages, QWidget* parent)
-    : YearListDialog(save_specs::kShamsiDates, chooser, files, messages, parent),
-      language_(settings.readInt(settings_keys::kLanguage, 0)) {
+    : YearListDialog(list_files::kShamsiDates, chooser, files, messages, parent),
+      language_(Language::fromSetting(settings.readInt(settings_keys::kLanguage, 0))) {
     setObjectName(QStringLiteral("CListYearDayDlg"));
-    const bool english = language_ == kEnglish;
-    DressListWindow(*this, english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
+    const bool english = language_.englishLabels();
+    widgets::DressWindow(*this,
+                         english ? texts::kShamsiListCaptionEnglish : texts::kShamsiListCaption);
 
     yearLabel_ =
         MakeLabel(this, "yearLabel", english ? std::string_view() : texts::kShamsiYearLabel);
@@ -127,7 +127,7 @@ void CListYearDayDlg::build() {
     const YearListOutcome outcome = BuildShamsiYearList(Utf16Of(typed), language_);
     PlayAnimalClip(*clip_, outcome.animalClip);
     if (outcome.leapLabel)
-        (language_ == kEnglish ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
+        (language_.englishLabels() ? yearLabel_ : leapLabel_)->setText(qt(*outcome.leapLabel));
     if (outcome.animalName)
         animalButton_->setText(qt(*outcome.animalName));
     showLines(outcome);
@@ -135,9 +135,9 @@ void CListYearDayDlg::build() {
 
 CStartDlg::CStartDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
                      QWidget* parent)
-    : YearListDialog(save_specs::kMiladiDates, chooser, files, messages, parent) {
+    : YearListDialog(list_files::kMiladiDates, chooser, files, messages, parent) {
     setObjectName(QStringLiteral("CStartDlg"));
-    DressListWindow(*this, texts::kMiladiListCaption);
+    widgets::DressWindow(*this, texts::kMiladiListCaption);
     leapLabel_ = makeLeapLabel(this, "leapLabel");
     saveButton_ = makeSaveButton(this, texts::kSaveButton);
     connect(saveButton_, &QPushButton::clicked, this, &YearListDialog::saveList);

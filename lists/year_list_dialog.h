@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "calendar/reporter.h"
+#include "commands/language.h"
 #include "lists/list_export.h"
 #include "lists/year_days.h"
 #include "platform/settings_store.h"
@@ -28,7 +29,7 @@ class YearListDialog : public QDialog {
     void saveList();
 
   protected:
-    YearListDialog(const ListSaveSpec& spec, SaveFileChooser& chooser, FileWriter& files,
+    YearListDialog(const ListFileDefaults& defaults, SaveFileChooser& chooser, FileWriter& files,
                    Reporter& messages, QWidget* parent);
 
     // Builds the list of the typed year.
@@ -43,7 +44,7 @@ class YearListDialog : public QDialog {
     Reporter& messages_;
 
   private:
-    ListSaveSpec spec_;
+    ListFileDefaults defaults_;
     SaveFileChooser& chooser_;
     FileWriter& files_;
 };
@@ -59,7 +60,7 @@ class CListYearDayDlg final : public YearListDialog {
     void build() override;
 
   private:
-    int language_;
+    Language language_;
     QLabel* yearLabel_ = nullptr;  // the field's label; the leap label in English
     QLabel* leapLabel_ = nullptr;  // the leap label; "Year" in English
     QPushButton* animalButton_ = nullptr;

@@ -37,7 +37,7 @@ constexpr QSize kAnchorSize(24, 4);
 CFalakiPicDlg::CFalakiPicDlg(ZodiacChoice& choice, QWidget* parent)
     : QDialog(parent), choice_(choice), picture_(choice.take()) {
     setObjectName(QStringLiteral("CFalakiPicDlg"));
-    DressListWindow(*this, picture_.caption());
+    widgets::DressWindow(*this, picture_.caption());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -81,7 +81,7 @@ void CFalakiPicDlg::done(int result) {
 
 CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CFalakiDlg"));
-    DressListWindow(*this, texts::kZodiacCaption);
+    widgets::DressWindow(*this, texts::kZodiacCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint);
 
     hintAnchor_ = new QWidget(this);

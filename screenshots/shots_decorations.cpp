@@ -14,6 +14,7 @@
 #include "widgets/decorations/pictures.h"
 #include "widgets/decorations/super_tooltip.h"
 #include "widgets/decorations/window_animation.h"
+#include "widgets/window_dressing.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int kGap = 12;
 constexpr int kFrameGap = 4;
 constexpr int kLabelHeight = 20;
 constexpr qreal kDensity = 2.0;
-const QColor kWindowBackground(242, 246, 251);
 
 // Three frames spread over the loop: its first, one a third of the way and one two thirds.
 std::array<int, kFramesShown> framesToShow(int frameCount) {
@@ -48,7 +48,7 @@ QSize cellSize(int clip) {
 QImage sheetImage(QSize size) {
     QImage image(size * kDensity, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kDensity);
-    image.fill(kWindowBackground);
+    image.fill(tarvex::widgets::kWindowBackground);
     return image;
 }
 

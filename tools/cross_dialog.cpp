@@ -30,7 +30,7 @@ constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
 constexpr int kFieldCount = 3;
 
-struct RowSpec {
+struct CalendarRow {
     std::string_view choice;
     const char* choiceName;
     const char* fieldName;
@@ -38,7 +38,7 @@ struct RowSpec {
 };
 
 // In CrossMode order, top to bottom.
-constexpr std::array<RowSpec, kFieldCount> kRows = {{
+constexpr std::array<CalendarRow, kFieldCount> kRows = {{
     {cross_texts::kShamsiChoice, "shamsiChoice", "shamsiField", "shamsiMark"},
     {cross_texts::kQamariChoice, "qamariChoice", "qamariField", "qamariMark"},
     {common::kMiladiName, "miladiChoice", "miladiField", "miladiMark"},
@@ -48,7 +48,7 @@ constexpr std::array<RowSpec, kFieldCount> kRows = {{
 
 CCusDlg::CCusDlg(Reporter& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("CCusDlg"));
-    DressToolWindow(*this, cross_texts::kTitle);
+    widgets::DressWindow(*this, cross_texts::kTitle);
 
     convert_ = new QPushButton(qt(common::kConvertWord), this);
     convert_->setObjectName(QStringLiteral("convertButton"));
@@ -85,12 +85,12 @@ QWidget* CCusDlg::buildRows() {
     // The marks keep their room while empty, so nothing moves when one appears.
     const int markWidth = fontMetrics().horizontalAdvance(qt(common::kLeapMark)) + 16;
     for (int row = 0; row < kFieldCount; ++row) {
-        const RowSpec& spec = kRows[static_cast<std::size_t>(row)];
-        auto* choice = new QRadioButton(qt(spec.choice), frame);
-        choice->setObjectName(QString::fromLatin1(spec.choiceName));
+        const CalendarRow& parts = kRows[static_cast<std::size_t>(row)];
+        auto* choice = new QRadioButton(qt(parts.choice), frame);
+        choice->setObjectName(QString::fromLatin1(parts.choiceName));
         choices_->addButton(choice, row);
-        QLineEdit* field = MakeDateField(frame, spec.fieldName, false);
-        QLabel* mark = MakeLabel(frame, spec.markName, {});
+        QLineEdit* field = MakeDateField(frame, parts.fieldName, false);
+        QLabel* mark = MakeLabel(frame, parts.markName, {});
         mark->setAlignment(Qt::AlignCenter);
         mark->setMinimumWidth(markWidth);
         grid->addWidget(choice, row, 0, Qt::AlignLeading);

@@ -32,13 +32,13 @@ constexpr QLatin1StringView kZero("0");
 constexpr const char* kWidestSmallNumber = "000000";
 constexpr int kSmallFieldPadding = 16;
 
-struct FieldSpec {
+struct ToolField {
     const char* name;
     SerialTool tool;
 };
 
 // In SerialField order.
-constexpr std::array<FieldSpec, CSerialDlg::kFieldCount> kFields = {{
+constexpr std::array<ToolField, CSerialDlg::kFieldCount> kFields = {{
     {"dayNumberField", SerialTool::DayToDate},
     {"dateTextField", SerialTool::DateToDay},
     {"isoYearField", SerialTool::MiladiToIso},
@@ -49,13 +49,13 @@ constexpr std::array<FieldSpec, CSerialDlg::kFieldCount> kFields = {{
     {"yearField", SerialTool::NthWeekday},
 }};
 
-struct ToolSpec {
+struct ToolChoice {
     std::string_view name;
     const char* objectName;
 };
 
 // In SerialTool order.
-constexpr std::array<ToolSpec, 4> kTools = {{
+constexpr std::array<ToolChoice, 4> kTools = {{
     {texts::kDayToDate, "dayToDateChoice"},
     {texts::kDateToDay, "dateToDayChoice"},
     {texts::kMiladiToIso, "miladiToIsoChoice"},
@@ -86,7 +86,7 @@ QHBoxLayout* captioned(QWidget* parent, const char* captionName, std::string_vie
 
 CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("CSerialDlg"));
-    DressToolWindow(*this, texts::kTitle);
+    widgets::DressWindow(*this, texts::kTitle);
 
     QWidget* frame = buildTools();
 

@@ -69,7 +69,7 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
                        QWidget* parent)
     : QDialog(parent), clock_(clock), settings_(settings), messages_(messages) {
     setObjectName(QStringLiteral("CSecondDlg"));
-    DressToolWindow(*this, texts::kTitle);
+    widgets::DressWindow(*this, texts::kTitle);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -10,7 +10,7 @@
 
 namespace tarvex {
 
-struct TodayTexts {
+struct TodayWindowTexts {
     std::string shamsiLine;
     std::string qamariLine;
     std::string miladiLine;
@@ -27,11 +27,11 @@ class TodayModel {
 
     void open(const LocalDateTime& now);
     void tick(const LocalDateTime& now);
-    const TodayTexts& texts() const { return texts_; }
+    const TodayWindowTexts& texts() const { return texts_; }
 
   private:
     Reporter& reporter_;
-    TodayTexts texts_;
+    TodayWindowTexts texts_;
 };
 
 }  // namespace tarvex

@@ -38,7 +38,7 @@ QLabel* textLabel(QWidget* parent, const char* name, std::string_view text = {})
 CEmrrozDlg::CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent)
     : QDialog(parent), clock_(clock), model_(messages) {
     setObjectName(QStringLiteral("CEmrrozDlg"));
-    DressToolWindow(*this, texts::kTitle);
+    widgets::DressWindow(*this, texts::kTitle);
     build();
 
     model_.open(clock_.now());
@@ -113,7 +113,7 @@ void CEmrrozDlg::tick() {
 }
 
 void CEmrrozDlg::showDates() {
-    const TodayTexts& t = model_.texts();
+    const TodayWindowTexts& t = model_.texts();
     shamsiLine_->setText(qt(t.shamsiLine));
     qamariLine_->setText(qt(t.qamariLine));
     miladiLine_->setText(qt(t.miladiLine));
@@ -122,7 +122,7 @@ void CEmrrozDlg::showDates() {
 }
 
 void CEmrrozDlg::playAnimal() {
-    const TodayTexts& t = model_.texts();
+    const TodayWindowTexts& t = model_.texts();
     if (t.animalClip == 0)
         return;
     clip_->stop();

@@ -1,14 +1,17 @@
 // The About box: title and program line in the stored language, the clock on its pictures
-// showing the time it is given, and opening and closing with the animation made instant.
+// showing the time it is given on each tick, and opening and closing with the animation made
+// instant.
 #include "app/about_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "platform/memory_settings_store.h"
+#include "platform/ticker.h"
 #include "widgets/decorations/analog_clock.h"
 #include "widgets/decorations/pictures.h"
 #include "widgets/decorations/window_animation.h"
@@ -47,7 +50,9 @@ TEST(AboutBox, TitleAndProgramLineFollowTheLanguage) {
 TEST(AboutBox, TheClockRunsOnItsPicturesAtTheGivenTime) {
     MemorySettingsStore settings;
     FixedClock clock(kMoment);
-    CAboutDlg1 about(settings, clock);
+    auto ticks = std::make_unique<ManualTicker>();
+    ManualTicker& ticker = *ticks;
+    CAboutDlg1 about(settings, clock, nullptr, std::move(ticks));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     auto* analog = about.findChild<deco::AnalogClock*>(QStringLiteral("aboutClock"));
@@ -56,10 +61,10 @@ TEST(AboutBox, TheClockRunsOnItsPicturesAtTheGivenTime) {
     EXPECT_EQ(analog->size(), deco::bitmapSize(deco::kClockFaceBitmap));
     EXPECT_EQ(analog->shownTime(), QDateTime(QDate(2024, 3, 20), QTime(10, 30, 15)));
 
-    // A second later by the clock, the hands follow within about a second.
+    // A second later by the clock, the next tick brings the hands along.
     clock.set({2024, 3, 20, 10, 30, 16, 0});
-    const QDateTime later(QDate(2024, 3, 20), QTime(10, 30, 16));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return analog->shownTime() == later; }, 2500));
+    ticker.advance();
+    EXPECT_EQ(analog->shownTime(), QDateTime(QDate(2024, 3, 20), QTime(10, 30, 16)));
 }
 
 TEST(AboutBox, EscapeClosesItAndStopsTheClock) {

@@ -148,7 +148,7 @@ TEST(MainWindowModel, FridayRuleComparesThePersianNameOnly) {
 
 TEST(MainWindowModel, TodayIsTheClocksDateInThreeCalendars) {
     ModelFixture f;
-    EXPECT_EQ(f.model.today(), (TodayTexts{"1403/01/01", "1445/09/11", "2024/03/20"}));
+    EXPECT_EQ(f.model.today(), (TodayDates{"1403/01/01", "1445/09/11", "2024/03/20"}));
     f.clock.set({2024, 3, 19, 23, 59, 59, 999});
     EXPECT_EQ(f.model.today().shamsi, "1402/12/29");
     // A clock set before the program's years leaves the Shamsi and Qamari dates empty, without

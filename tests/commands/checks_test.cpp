@@ -94,7 +94,8 @@ TEST(Checks, EachCommandRunsItsOwnListInItsOwnOrder) {
         {S2M, u"99999999999999999999/01/01", 0, "تاریخ ورودی بعد از سال 4000 شمسي مي باشد"},
     };
     for (const CheckCase& c : cases) {
-        const auto check = tarvex::CheckDateText(c.text, c.command, c.language);
+        const auto check =
+            tarvex::CheckDateText(c.text, c.command, tarvex::Language::fromSetting(c.language));
         const std::u16string_view text(c.text);
         const std::string label = std::to_string(static_cast<int>(c.command)) + " '" +
                                   std::string(text.begin(), text.end()) + "'";

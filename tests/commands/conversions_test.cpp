@@ -93,7 +93,8 @@ TEST(Conversions, EachCommandFillsTheWindowTexts) {
     };
     for (const ConversionCase& c : cases) {
         tarvex::test::RecordingReporter reporter;
-        const auto outcome = tarvex::RunConversion(c.command, c.text, c.language, reporter);
+        const auto outcome = tarvex::RunConversion(
+            c.command, c.text, tarvex::Language::fromSetting(c.language), reporter);
         const std::u16string_view text(c.text);
         const std::string label = std::to_string(static_cast<int>(c.command)) + " " +
                                   std::string(text.begin(), text.end());
@@ -113,7 +114,8 @@ TEST(Conversions, EachCommandFillsTheWindowTexts) {
 
 TEST(Conversions, AFailedCheckGivesNoTexts) {
     tarvex::test::RecordingReporter reporter;
-    const auto outcome = tarvex::RunConversion(Command::ShamsiToMiladi, u"1403/12/30", 0, reporter);
+    const auto outcome =
+        tarvex::RunConversion(Command::ShamsiToMiladi, u"1403/12/30", tarvex::Language(), reporter);
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->message, "سال شمسي مورد نظر کبيسه نمي باشد");
     EXPECT_EQ(outcome.texts.result, "");
@@ -124,7 +126,8 @@ TEST(Conversions, EngineRefusalsOfCountedDatesAreReportedAndLeaveTheFieldsEmpty)
     // -9 as a month passes the checks (they bound months from above only); counted through,
     // the date lies before the first Qamari day, which the engine refuses with its message.
     tarvex::test::RecordingReporter reporter;
-    const auto outcome = tarvex::RunConversion(Command::MiladiToQamari, u"623/-9/05", 0, reporter);
+    const auto outcome =
+        tarvex::RunConversion(Command::MiladiToQamari, u"623/-9/05", tarvex::Language(), reporter);
     ASSERT_FALSE(outcome.failure);
     EXPECT_EQ(outcome.texts.result, "");
     EXPECT_EQ(outcome.texts.weekday, "");

@@ -1,11 +1,13 @@
 // The analog clock: hand directions for fixed times, its natural size, the injected clock and
-// the once-a-second redraw.
+// the once-a-second redraw on a ticker driven by hand.
 #include "widgets/decorations/analog_clock.h"
 
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <chrono>
+#include <memory>
 
+#include "platform/ticker.h"
 #include "widgets/decorations/pictures.h"
 
 namespace tarvex::deco {
@@ -48,18 +50,23 @@ TEST(AnalogClock, NaturalSizeIsTheFaceSizeAtAnyDensity) {
 TEST(AnalogClock, ShowsTheInjectedClockAndFollowsItEverySecond) {
     const QDateTime start(QDate(2024, 3, 20), QTime(10, 8, 30));
     int reads = 0;
-    AnalogClock clock(nullptr, [&] { return start.addSecs(reads++); });
+    auto ticks = std::make_unique<ManualTicker>();
+    ManualTicker& ticker = *ticks;
+    AnalogClock clock(
+        nullptr, [&] { return start.addSecs(reads++); }, std::move(ticks));
     clock.setPictures(bitmap(kClockFaceBitmap), bitmap(kDateWindowBitmap));
     clock.start();
     EXPECT_TRUE(clock.isRunning());
+    EXPECT_EQ(ticker.interval(), std::chrono::seconds(1));
     const QDateTime first = clock.shownTime();
     EXPECT_EQ(first.date(), start.date());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.shownTime() > first; }, 3000));
+    ticker.advance();
     EXPECT_EQ(first.secsTo(clock.shownTime()), 1);
 
     clock.stop();
+    EXPECT_FALSE(clock.isRunning());
     const QDateTime held = clock.shownTime();
-    QTest::qWait(1200);
+    ticker.advance();
     EXPECT_EQ(clock.shownTime(), held);
 }
 

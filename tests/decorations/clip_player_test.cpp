@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
-#include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include "calendar/names.h"
+#include "platform/ticker.h"
 #include "widgets/decorations/clips.h"
 
 namespace tarvex::deco {
@@ -59,13 +62,27 @@ TEST(ClipPlayer, UnknownNumbersDoNotOpenAndCloseWhatWasOpen) {
     }
 }
 
+// A player on a ticker the test drives, and that ticker.
+struct DrivenPlayer {
+    DrivenPlayer() {
+        auto ticks = std::make_unique<ManualTicker>();
+        ticker = ticks.get();
+        player = std::make_unique<ClipPlayer>(nullptr, std::move(ticks));
+    }
+    ManualTicker* ticker = nullptr;
+    std::unique_ptr<ClipPlayer> player;
+};
+
 TEST(ClipPlayer, PlaysFromFrameOneToTheLastAndRepeats) {
-    ClipPlayer player;
+    DrivenPlayer driven;
+    ClipPlayer& player = *driven.player;
     ASSERT_TRUE(player.open(kMainWindowClip));
     QSignalSpy shown(&player, &ClipPlayer::frameShown);
     player.play();
+    EXPECT_EQ(driven.ticker->interval(), std::chrono::milliseconds(20));
     constexpr int kFramesWatched = 25;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.count() >= kFramesWatched; }, 5000));
+    driven.ticker->advance(kFramesWatched - 1);
+    ASSERT_EQ(shown.count(), kFramesWatched);
     player.stop();
     const int last = player.frameCount() - 1;
     ASSERT_EQ(shown.at(0).at(0).toInt(), 1);
@@ -77,14 +94,18 @@ TEST(ClipPlayer, PlaysFromFrameOneToTheLastAndRepeats) {
 }
 
 TEST(ClipPlayer, StopHoldsTheFramePlayRestartsAtFrameOneCloseEmpties) {
-    ClipPlayer player;
+    DrivenPlayer driven;
+    ClipPlayer& player = *driven.player;
     ASSERT_TRUE(player.open(kAriesClip));
     player.play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.currentFrame() >= 3; }, 5000));
+    EXPECT_EQ(driven.ticker->interval(),
+              std::chrono::milliseconds(clipFormat(kAriesClip)->frameMs));
+    driven.ticker->advance(2);
+    ASSERT_EQ(player.currentFrame(), 3);
     player.stop();
     EXPECT_FALSE(player.isPlaying());
     const int held = player.currentFrame();
-    QTest::qWait(3 * clipFormat(kAriesClip)->frameMs);
+    driven.ticker->advance(3);
     EXPECT_EQ(player.currentFrame(), held);
 
     player.play();

@@ -128,7 +128,7 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
 
     QTest::mouseClick(Find<QPushButton>(f.window, "saveButton"), Qt::LeftButton);
     ASSERT_EQ(f.chooser.asked.size(), 1u);
-    EXPECT_EQ(f.chooser.asked[0].title, save_specs::kAllDates.title);
+    EXPECT_EQ(f.chooser.asked[0].title, list_files::kAllDates.title);
     const QStringList lines = CountedText(ReadBytes(path)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), rows + 2);  // the header, the Fridays, and nothing after the last end
     EXPECT_EQ(lines[0], qt(list_texts::kSaveHeaderWeekday) + qt(list_texts::kSaveHeaderShamsi) +

@@ -35,11 +35,11 @@ std::function<std::unique_ptr<LeapListDialog>(SaveFileChooser&, FileWriter&, Rep
 
 const LeapCase kCases[] = {
     {"Shamsi", opener<CLeapYearDlg>(), list_texts::kShamsiLeapCaption, 969, "4", "4001*",
-     save_specs::kShamsiLeapYears.title, -1},
+     list_files::kShamsiLeapYears.title, -1},
     {"Qamari", opener<CHijriLeapDlg>(), list_texts::kQamariLeapCaption, 1512, "2", "4123",
-     save_specs::kQamariLeapYears.title, 8667},
+     list_files::kQamariLeapYears.title, 8667},
     {"Miladi", opener<CMiladiLeapyearDlg>(), list_texts::kMiladiLeapCaption, 1120, "4", "4620",
-     save_specs::kMiladiLeapYears.title, -1},
+     list_files::kMiladiLeapYears.title, -1},
 };
 
 TEST(LeapListDialog, EachListShowsItsYearsAndSavesThemAsByteTextFromTheTooltipLink) {

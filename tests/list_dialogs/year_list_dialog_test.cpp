@@ -156,7 +156,7 @@ TEST(ShamsiYearList, SaveButtonWritesCountedUnicodeAndSelectsTheLastLine) {
     QTest::mouseClick(Find<QPushButton>(window, "saveButton"), Qt::LeftButton);
 
     ASSERT_EQ(f.chooser.asked.size(), 1u);
-    EXPECT_EQ(f.chooser.asked[0].title, save_specs::kShamsiDates.title);
+    EXPECT_EQ(f.chooser.asked[0].title, list_files::kShamsiDates.title);
     auto* list = Find<deco::ColourList>(window, "dayList");
     QString expected;
     for (const QString& line : Lines(*list)) expected += line + QStringLiteral("\r\n");

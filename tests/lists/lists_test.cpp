@@ -73,7 +73,7 @@ TEST(LeapLists, YearDetailOfALine) {
 }
 
 TEST(YearDays, ShamsiYearInBothLanguages) {
-    auto leap = tarvex::BuildShamsiYearList(u"1404", 0);
+    auto leap = tarvex::BuildShamsiYearList(u"1404", tarvex::Language::fromSetting(0));
     ASSERT_TRUE(leap.lines);
     ASSERT_EQ(leap.lines->size(), 366u);
     EXPECT_EQ(leap.lines->back().text, "جمعه    1404/12/30");
@@ -88,19 +88,21 @@ TEST(YearDays, ShamsiYearInBothLanguages) {
     EXPECT_EQ((*leap.lines)[1].textColour, tarvex::kPaletteRed);
     EXPECT_EQ((*leap.lines)[1].backColour, tarvex::kPaletteWhite);
 
-    const auto common = tarvex::BuildShamsiYearList(u"1403", 0);
+    const auto common = tarvex::BuildShamsiYearList(u"1403", tarvex::Language::fromSetting(0));
     EXPECT_EQ(common.lines->size(), 365u);
     EXPECT_EQ(common.lines->back().text.substr(common.lines->back().text.size() - 10),
               "1403/12/29");
     EXPECT_EQ(*common.leapLabel, "");
 
     // The year is copied as typed and read from its leading digits.
-    EXPECT_EQ(tarvex::BuildShamsiYearList(u"01390", 0).lines->front().text,
-              "دوشنبه    01390/01/01");
-    EXPECT_EQ(tarvex::BuildShamsiYearList(u"1390x", 0).lines->front().text,
-              "دوشنبه    1390x/01/01");
+    EXPECT_EQ(
+        tarvex::BuildShamsiYearList(u"01390", tarvex::Language::fromSetting(0)).lines->front().text,
+        "دوشنبه    01390/01/01");
+    EXPECT_EQ(
+        tarvex::BuildShamsiYearList(u"1390x", tarvex::Language::fromSetting(0)).lines->front().text,
+        "دوشنبه    1390x/01/01");
 
-    const auto english = tarvex::BuildShamsiYearList(u"1404", 1);
+    const auto english = tarvex::BuildShamsiYearList(u"1404", tarvex::Language::fromSetting(1));
     EXPECT_EQ(english.lines->front().text, "Tursday    1404/1/1");
     EXPECT_EQ((*english.lines)[1].textColour, tarvex::kPaletteRed);
     EXPECT_EQ(*english.leapLabel, "Leap Year");
@@ -123,7 +125,8 @@ TEST(YearDays, RefusedYearsStillStartTheAnimal) {
         {u"", 0, "تاریخ ورودی صحیح نمی باشد", 227, false},
     };
     for (const Case& c : cases) {
-        const auto outcome = tarvex::BuildShamsiYearList(c.year, c.language);
+        const auto outcome =
+            tarvex::BuildShamsiYearList(c.year, tarvex::Language::fromSetting(c.language));
         ASSERT_TRUE(outcome.message);
         EXPECT_EQ(*outcome.message, c.message);
         EXPECT_FALSE(outcome.lines);
@@ -131,7 +134,8 @@ TEST(YearDays, RefusedYearsStillStartTheAnimal) {
         EXPECT_EQ(outcome.animalClip, c.clip);
     }
     // English mode marks 4001 as leap before the range test refuses it.
-    EXPECT_EQ(*tarvex::BuildShamsiYearList(u"4001", 1).leapLabel, "Leap Year");
+    EXPECT_EQ(*tarvex::BuildShamsiYearList(u"4001", tarvex::Language::fromSetting(1)).leapLabel,
+              "Leap Year");
 }
 
 TEST(YearDays, MiladiYear) {
@@ -219,7 +223,7 @@ TEST(ListExport, ByteTextAndCountedUnicodeLayouts) {
                                            "a\0b\0\r\0\n\0",
                                            12));
     EXPECT_EQ(counted({"جمعه"}).substr(4, 2), "\x2C\x06");  // U+062C, little-endian
-    const auto list1403 = tarvex::BuildShamsiYearList(u"1403", 0);
+    const auto list1403 = tarvex::BuildShamsiYearList(u"1403", tarvex::Language::fromSetting(0));
     std::vector<std::string> days;
     for (const ListLine& line : *list1403.lines) days.push_back(line.text);
     const std::string year = counted(days);
@@ -302,7 +306,7 @@ TEST_F(SaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     ScriptedChooser chooser(path);
     const bool saved =
         tarvex::SaveListToFile(std::vector<std::string>(100, "1403/01/01"),
-                               tarvex::save_specs::kShamsiDates, chooser, files_, reporter);
+                               tarvex::list_files::kShamsiDates, chooser, files_, reporter);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousSignal);
     EXPECT_FALSE(saved);
@@ -320,13 +324,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     }
     tarvex::test::RecordingReporter reporter;
     ScriptedChooser chooser(path);
-    EXPECT_TRUE(tarvex::SaveListToFile({"4", "8"}, tarvex::save_specs::kShamsiLeapYears, chooser,
+    EXPECT_TRUE(tarvex::SaveListToFile({"4", "8"}, tarvex::list_files::kShamsiLeapYears, chooser,
                                        files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
     EXPECT_EQ(chooser.asked, std::vector<std::string>{"Tarvex-Save Persian Leap Years"});
 
     ScriptedChooser cancel(std::nullopt);
-    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, cancel,
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::list_files::kShamsiLeapYears, cancel,
                                         files_, reporter));
     EXPECT_EQ(read(path), "4\r\n8\r\n");
 
@@ -335,13 +339,13 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     const std::string folder = dir_ + "/folder.txt";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ScriptedChooser blocked(folder);
-    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::save_specs::kShamsiLeapYears, blocked,
+    EXPECT_FALSE(tarvex::SaveListToFile({"12"}, tarvex::list_files::kShamsiLeapYears, blocked,
                                         files_, reporter));
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].rfind("فایل ذخیره نشد.", 0), 0u);
     ScriptedChooser missing(dir_ + "/no/such/folder/list.txt");
     EXPECT_FALSE(
-        tarvex::SaveListToFile({"12"}, tarvex::save_specs::kAllDates, missing, files_, reporter));
+        tarvex::SaveListToFile({"12"}, tarvex::list_files::kAllDates, missing, files_, reporter));
     EXPECT_FALSE(reporter.messages.empty());
     // Nothing is left behind beside the file.
     EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 2").c_str()), 0);

@@ -5,10 +5,12 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/qt_ticker.h"
+
 namespace tarvex::deco {
 
 namespace {
-constexpr int kTickMs = 1000;
+constexpr std::chrono::milliseconds kTick{1000};
 constexpr double kDegreesPerHour = 360.0 / 12.0;
 constexpr double kDegreesPerMinute = 360.0 / 60.0;
 // Where the date window sits: centred below the middle, as a share of the face's radius.
@@ -39,11 +41,11 @@ AnalogClock::HandAngles AnalogClock::handAngles(const QTime& time) {
     return {hours * kDegreesPerHour, minutes * kDegreesPerMinute, seconds * kDegreesPerMinute};
 }
 
-AnalogClock::AnalogClock(QWidget* parent, ClockFunction clock)
+AnalogClock::AnalogClock(QWidget* parent, ClockFunction clock, std::unique_ptr<Ticker> ticker)
     : QWidget(parent),
-      clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
-    timer_.setInterval(kTickMs);
-    connect(&timer_, &QTimer::timeout, this, &AnalogClock::tick);
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }),
+      ticker_(ticker ? std::move(ticker) : std::make_unique<QtTicker>()) {
+    ticker_->onTick([this] { tick(); });
     shown_ = clock_();
 }
 
@@ -60,11 +62,11 @@ QSize AnalogClock::naturalSize() const {
 
 void AnalogClock::start() {
     tick();
-    timer_.start();
+    ticker_->start(kTick);
 }
 
 void AnalogClock::stop() {
-    timer_.stop();
+    ticker_->stop();
 }
 
 void AnalogClock::tick() {

@@ -1,12 +1,14 @@
 // A clock control: draws its face and date-window pictures with hour, minute and second hands
-// and the day of the month, redrawn once a second from a clock function.
+// and the day of the month, redrawn once a second from a clock function on a ticker.
 #pragma once
 
 #include <QDateTime>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "platform/ticker.h"
 
 namespace tarvex::deco {
 
@@ -23,8 +25,10 @@ class AnalogClock : public QWidget {
     };
     static HandAngles handAngles(const QTime& time);
 
-    // The clock reads the local time through clock; the default is the system clock.
-    explicit AnalogClock(QWidget* parent = nullptr, ClockFunction clock = {});
+    // The clock reads the local time through clock and redraws on each tick of ticker; the
+    // defaults are the system clock and a Qt timer.
+    explicit AnalogClock(QWidget* parent = nullptr, ClockFunction clock = {},
+                         std::unique_ptr<Ticker> ticker = nullptr);
 
     // The face (its size is the clock's natural size) and the date window drawn on it.
     void setPictures(const QPixmap& face, const QPixmap& dateWindow);
@@ -32,7 +36,7 @@ class AnalogClock : public QWidget {
     // Shows the time now and then once a second until stopped or destroyed.
     void start();
     void stop();
-    bool isRunning() const { return timer_.isActive(); }
+    bool isRunning() const { return ticker_->isRunning(); }
     // The moment the clock shows.
     QDateTime shownTime() const { return shown_; }
 
@@ -47,7 +51,7 @@ class AnalogClock : public QWidget {
     ClockFunction clock_;
     QPixmap face_;
     QPixmap dateWindow_;
-    QTimer timer_;
+    std::unique_ptr<Ticker> ticker_;
     QDateTime shown_;
 };
 

@@ -1,8 +1,9 @@
-// The clip player: a timer steps through the frames of the clip catalogue.
+// The clip player: a ticker steps through the frames of the clip catalogue.
 #include "widgets/decorations/clip_player.h"
 
 #include <QPainter>
 
+#include "platform/qt_ticker.h"
 #include "widgets/decorations/clips.h"
 
 namespace tarvex::deco {
@@ -13,8 +14,9 @@ constexpr int kLoopStartFrame = 1;
 constexpr QSize kEmptySize{47, 47};
 }  // namespace
 
-ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent) {
-    connect(&timer_, &QTimer::timeout, this, &ClipPlayer::advance);
+ClipPlayer::ClipPlayer(QWidget* parent, std::unique_ptr<Ticker> ticker)
+    : QWidget(parent), ticker_(ticker ? std::move(ticker) : std::make_unique<QtTicker>()) {
+    ticker_->onTick([this] { advance(); });
 }
 
 bool ClipPlayer::open(int clip) {
@@ -25,7 +27,7 @@ bool ClipPlayer::open(int clip) {
     clip_ = clip;
     frameCount_ = format->frameCount;
     naturalSize_ = format->size;
-    timer_.setInterval(format->frameMs);
+    frameTime_ = std::chrono::milliseconds(format->frameMs);
     updateGeometry();
     showFrame(0);
     return true;
@@ -35,15 +37,15 @@ void ClipPlayer::play() {
     if (clip_ == 0)
         return;
     showFrame(std::min(kLoopStartFrame, frameCount_ - 1));
-    timer_.start();
+    ticker_->start(frameTime_);
 }
 
 void ClipPlayer::stop() {
-    timer_.stop();
+    ticker_->stop();
 }
 
 void ClipPlayer::closeClip() {
-    timer_.stop();
+    ticker_->stop();
     clip_ = 0;
     frameCount_ = 0;
     frame_ = 0;

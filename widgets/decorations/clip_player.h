@@ -1,16 +1,20 @@
 // The animation control of the windows: opens a numbered clip, plays it in a loop from its
-// second frame to its last, stops and closes it. The frame is drawn to fit the widget.
+// second frame to its last on a ticker, stops and closes it. The frame is drawn to fit the widget.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <memory>
+
+#include "platform/ticker.h"
 
 namespace tarvex::deco {
 
 class ClipPlayer : public QWidget {
     Q_OBJECT
   public:
-    explicit ClipPlayer(QWidget* parent = nullptr);
+    // The frames step on each tick of ticker; the default is a Qt timer.
+    explicit ClipPlayer(QWidget* parent = nullptr, std::unique_ptr<Ticker> ticker = nullptr);
 
     // Opens clip number and shows its first frame; false, with nothing open, for a number the
     // program has no clip under. An open clip is closed first.
@@ -26,7 +30,7 @@ class ClipPlayer : public QWidget {
     int clip() const { return clip_; }  // 0 when no clip is open
     int frameCount() const { return frameCount_; }
     int currentFrame() const { return frame_; }
-    bool isPlaying() const { return timer_.isActive(); }
+    bool isPlaying() const { return ticker_->isRunning(); }
 
     QSize sizeHint() const override;
 
@@ -40,7 +44,8 @@ class ClipPlayer : public QWidget {
     void showFrame(int frame);
     void advance();
 
-    QTimer timer_;
+    std::unique_ptr<Ticker> ticker_;
+    std::chrono::milliseconds frameTime_{0};
     int clip_ = 0;
     int frameCount_ = 0;
     int frame_ = 0;
