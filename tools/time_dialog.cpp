@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "commands/command_texts.h"
+#include "platform/qt_ticker.h"
 #include "tools/time_texts.h"
 #include "tools/time_tools.h"
 #include "tools/tool_window.h"
@@ -28,7 +29,7 @@ namespace {
 namespace texts = time_texts;
 namespace common = command_texts;
 
-constexpr int kTickMs = 1000;
+constexpr std::chrono::seconds kTick{1};
 constexpr const char* kTimeFormat = "HH:mm:ss";
 // Both lists are as wide as the longest world clock line, with room for the arrow.
 constexpr int kListPadding = 48;
@@ -66,8 +67,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text
 }  // namespace
 
 CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Reporter& messages,
-                       QWidget* parent)
-    : QDialog(parent), clock_(clock), settings_(settings), messages_(messages) {
+                       QWidget* parent, std::unique_ptr<Ticker> ticker)
+    : QDialog(parent),
+      clock_(clock),
+      settings_(settings),
+      messages_(messages),
+      ticker_(ticker ? std::move(ticker) : std::make_unique<QtTicker>()) {
     setObjectName(QStringLiteral("CSecondDlg"));
     widgets::DressWindow(*this, texts::kTitle);
 
@@ -85,8 +90,8 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
 
     fillWorldList();
     worldList_->setCurrentIndex(0);
-    connect(&timer_, &QTimer::timeout, this, &CSecondDlg::tick);
-    timer_.start(kTickMs);
+    ticker_->onTick([this] { tick(); });
+    ticker_->start(kTick);
 }
 
 QWidget* CSecondDlg::buildWorldClock() {

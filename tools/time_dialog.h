@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
+
+#include <memory>
 
 #include "calendar/reporter.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
+#include "platform/ticker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,11 +26,12 @@ namespace tarvex::tools {
 class CSecondDlg final : public QDialog {
     Q_OBJECT
   public:
-    // The daylight setting is read from settings at every refresh of the world clock.
+    // The daylight setting is read from settings at every refresh of the world clock, which runs
+    // on each tick of ticker (a one-second Qt timer when none is given).
     CSecondDlg(const Clock& clock, const SettingsStore& settings, Reporter& messages,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, std::unique_ptr<Ticker> ticker = nullptr);
 
-    // The refresh the one-second timer runs; tests call it to stand in for a tick.
+    // The refresh each tick runs.
     void tick();
 
   private:
@@ -43,7 +46,7 @@ class CSecondDlg final : public QDialog {
     const Clock& clock_;
     const SettingsStore& settings_;
     Reporter& messages_;
-    QTimer timer_;
+    std::unique_ptr<Ticker> ticker_;
 
     QLineEdit* gmt_ = nullptr;
     QComboBox* worldList_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "commands/command_texts.h"
 #include "platform/fonts.h"
+#include "platform/qt_ticker.h"
 #include "tools/today_texts.h"
 #include "tools/tool_window.h"
 #include "widgets/decorations/clip_player.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace texts = today_texts;
 
-constexpr int kTickMs = 1000;
+constexpr std::chrono::seconds kTick{1};
 // The window's texts are Tahoma at a height of 20 logical units.
 constexpr int kTextHeight = 20;
 const QColor kBlue(0, 0, 255);
@@ -35,8 +36,12 @@ QLabel* textLabel(QWidget* parent, const char* name, std::string_view text = {})
 
 }  // namespace
 
-CEmrrozDlg::CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent)
-    : QDialog(parent), clock_(clock), model_(messages) {
+CEmrrozDlg::CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent,
+                       std::unique_ptr<Ticker> ticker)
+    : QDialog(parent),
+      clock_(clock),
+      model_(messages),
+      ticker_(ticker ? std::move(ticker) : std::make_unique<QtTicker>()) {
     setObjectName(QStringLiteral("CEmrrozDlg"));
     widgets::DressWindow(*this, texts::kTitle);
     build();
@@ -46,8 +51,8 @@ CEmrrozDlg::CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent)
     weekday_->setText(qt(model_.texts().weekday));
     playAnimal();
 
-    connect(&timer_, &QTimer::timeout, this, &CEmrrozDlg::tick);
-    timer_.start(kTickMs);
+    ticker_->onTick([this] { tick(); });
+    ticker_->start(kTick);
 }
 
 void CEmrrozDlg::build() {

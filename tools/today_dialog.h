@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
+
+#include <memory>
 
 #include "calendar/reporter.h"
 #include "platform/clock.h"
+#include "platform/ticker.h"
 #include "tools/today.h"
 
 class QLabel;
@@ -20,7 +22,9 @@ namespace tarvex::tools {
 class CEmrrozDlg final : public QDialog {
     Q_OBJECT
   public:
-    CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent = nullptr);
+    // The refresh runs on each tick of ticker (a one-second Qt timer when none is given).
+    CEmrrozDlg(const Clock& clock, Reporter& messages, QWidget* parent = nullptr,
+               std::unique_ptr<Ticker> ticker = nullptr);
 
   private:
     void tick();
@@ -30,7 +34,7 @@ class CEmrrozDlg final : public QDialog {
 
     const Clock& clock_;
     TodayModel model_;
-    QTimer timer_;
+    std::unique_ptr<Ticker> ticker_;
 
     QLabel* shamsiLine_ = nullptr;
     QLabel* qamariLine_ = nullptr;

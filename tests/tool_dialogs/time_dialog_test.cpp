@@ -29,7 +29,10 @@ constexpr int kAlaska = 23;
 class TimeDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<CSecondDlg>(clock_, settings_, messages_);
+        auto ticker = std::make_unique<ManualTicker>();
+        ticker_ = ticker.get();
+        window_ =
+            std::make_unique<CSecondDlg>(clock_, settings_, messages_, nullptr, std::move(ticker));
         ShowActive(*window_);
     }
 
@@ -53,6 +56,7 @@ class TimeDialogTest : public ::testing::Test {
     FixedClock clock_{kTehran, kGreenwich};
     MemorySettingsStore settings_;
     test::RecordingReporter messages_;
+    ManualTicker* ticker_ = nullptr;
     std::unique_ptr<CSecondDlg> window_;
 };
 
@@ -95,8 +99,10 @@ TEST_F(TimeDialogTest, TheWorldClockWrapsAroundMidnightWithAndWithoutDaylight) {
 }
 
 TEST_F(TimeDialogTest, TheTimerRefreshesTheGreenwichField) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return FieldText(*window_, "gmtField") == QStringLiteral("23:30:15"); }, 3000));
+    EXPECT_EQ(ticker_->interval(), std::chrono::seconds(1));
+    clock_.set(kTehran, {2024, 3, 20, 23, 30, 16, 0});
+    ticker_->advance();
+    EXPECT_EQ(FieldText(*window_, "gmtField"), QStringLiteral("23:30:16"));
 }
 
 TEST_F(TimeDialogTest, TheTimePickerOpensOnTheLocalTime) {

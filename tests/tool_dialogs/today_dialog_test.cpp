@@ -26,7 +26,8 @@ class TodayDialogTest : public ::testing::Test {
 
     FixedClock clock_{kLastMinute};
     test::RecordingReporter messages_;
-    CEmrrozDlg window_{clock_, messages_};
+    ManualTicker* ticker_ = new ManualTicker;
+    CEmrrozDlg window_{clock_, messages_, nullptr, std::unique_ptr<Ticker>(ticker_)};
 };
 
 TEST_F(TodayDialogTest, OpensOnTodayWithTheYearsAnimalPlaying) {
@@ -48,8 +49,10 @@ TEST_F(TodayDialogTest, OpensOnTodayWithTheYearsAnimalPlaying) {
 TEST_F(TodayDialogTest, TheTimerAfterMidnightChangesDatesAndCountsOnly) {
     ShowActive(window_);
     clock_.set(kNewYear);
-    // The window's own one-second timer does the refresh.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text("daysPassed") == QStringLiteral("1"); }, 3000));
+    // The window's own one-second ticker does the refresh.
+    EXPECT_EQ(ticker_->interval(), std::chrono::seconds(1));
+    ticker_->advance();
+    EXPECT_EQ(text("daysPassed"), QStringLiteral("1"));
     EXPECT_EQ(text("shamsiLine"), QStringLiteral("1403/01/01  شمسي  "));
     EXPECT_EQ(text("qamariLine"), QStringLiteral("1445/09/11  هجري قمري  "));
     EXPECT_EQ(text("miladiLine"), QStringLiteral("2024/03/20  ميلادي  "));
