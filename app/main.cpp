@@ -1,6 +1,7 @@
 // tarvex: starts the application, opens the settings store named after the program and runs the
 // main window until it ends the program.
 #include <QApplication>
+#include <csignal>
 
 #include "app/program_tray.h"
 #include "app/tarvex_dlg.h"
@@ -12,6 +13,8 @@
 #include "platform/qt_colour_chooser.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a save fail with a message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     // The window hides in the tray and message boxes come and go; only the close box and the
     // tray's exit item end the program.

@@ -20,6 +20,9 @@ struct Streams {
 constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitOutputFailed = 3;
+// A closed pipe: the status a shell shows for a filter that SIGPIPE ended (128 + 13).
+constexpr int kExitBrokenPipe = 141;
 
 using Args = std::span<const std::string_view>;
 

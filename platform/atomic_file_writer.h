@@ -1,14 +1,18 @@
-// The file writer over POSIX: the bytes go to a new file beside the path, which is flushed to the
-// disk and renamed over the path.
+// The file writer of the list saves: the program's careful save, which fails rather than make
+// a missing folder.
 #pragma once
 
+#include "platform/file_replace.h"
 #include "platform/file_writer.h"
 
 namespace tarvex {
 
-// Writes the bytes to a new file beside path and renames it over path, so that path holds the
-// old content or the new one, never a part. Gives the reason when it failed.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Puts the bytes in place of the file at path (ReplaceFileContents). Gives the reason when it
+// failed.
+inline std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                                      std::string_view bytes) {
+    return ReplaceFileContents(path, bytes, MissingFolders::Refuse);
+}
 
 class AtomicFileWriter final : public FileWriter {
   public:

@@ -15,11 +15,13 @@
 #include <string>
 
 #include "platform/ini_settings_store.h"
+#include "tests/ordinary_user.h"
 
 namespace tarvex {
 namespace {
 
 namespace keys = settings_keys;
+using test::AsAnOrdinaryUser;
 
 class SettingsFileTest : public ::testing::Test {
   protected:
@@ -46,8 +48,10 @@ class SettingsFileTest : public ::testing::Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Temporary files of a write that were left behind.
-    QStringList leftovers() const {
-        return QDir(folder_.path()).entryList({QStringLiteral("*.INI.*")}, QDir::AllEntries);
+    QStringList leftovers() const { return leftoversIn(folder_.path()); }
+    static QStringList leftoversIn(const QString& folder) {
+        return QDir(folder).entryList({QStringLiteral("*.INI.*"), QStringLiteral(".tvx*")},
+                                      QDir::AllEntries | QDir::Hidden);
     }
 
     QTemporaryDir folder_;
@@ -166,13 +170,17 @@ TEST_F(SettingsFileTest, GarbageReadsAsDefaultsAndAWriteKeepsWhatCouldBeRead) {
 }
 
 TEST_F(SettingsFileTest, AFailedWriteLeavesTheFileAsItWas) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     putFile("[LANG]\nLANG=1\n");
-    QFile::setPermissions(path(), QFile::ReadOwner);
-    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner);
-    IniSettingsStore(path()).writeInt(keys::kLanguage, 0);
-    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string folder = QFile::encodeName(folder_.path()).toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        IniSettingsStore store(path());
+        store.writeInt(keys::kLanguage, 0);
+        EXPECT_EQ(store.readInt(keys::kLanguage, 0), 1);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
     EXPECT_EQ(fileBytes(), QByteArray("[LANG]\nLANG=1\n"));
     EXPECT_EQ(IniSettingsStore(path()).readInt(keys::kLanguage, 0), 1);
 }
@@ -237,26 +245,6 @@ TEST_F(SettingsFileTest, HandWrittenValuesAreReadToTheEndOfTheirLine) {
     EXPECT_EQ(store.readInt(keys::kLanguage, 0), 1);
 }
 
-// Takes away the superuser's power over files while it lives, so that a permission stops the
-// test as it stops everyone else.
-class AsAnOrdinaryUser {
-  public:
-    AsAnOrdinaryUser() : wasRoot_(::geteuid() == 0) {
-        if (wasRoot_) {
-            EXPECT_EQ(::seteuid(kNobody), 0);
-        }
-    }
-    ~AsAnOrdinaryUser() {
-        if (wasRoot_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool wasRoot_;
-};
-
 TEST_F(SettingsFileTest, WhatCannotBeReadAsAFileGivesDefaultsAndIsLeftAlone) {
     const std::string file = QFile::encodeName(path()).toStdString();
     IniSettingsStore store(path());
@@ -319,9 +307,7 @@ TEST_F(SettingsFileTest, ALinkIsFollowedKeptAndItsFileKeepsItsMode) {
     QFile file(real);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[LANG]\nLANG=0\n"));
-    EXPECT_TRUE(QDir(folder_.path() + QStringLiteral("/real"))
-                    .entryList({QStringLiteral("*.INI.*")}, QDir::AllEntries)
-                    .isEmpty());
+    EXPECT_TRUE(leftoversIn(folder_.path() + QStringLiteral("/real")).isEmpty());
 }
 
 TEST_F(SettingsFileTest, AWriteCutShortBySizeLimitLeavesTheFileAndReadsShowWhatIsOnDisk) {

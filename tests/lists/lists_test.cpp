@@ -17,6 +17,7 @@
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
+#include "lists/list_texts.h"
 #include "lists/year_days.h"
 #include "lists/zodiac.h"
 #include "platform/atomic_file_writer.h"
@@ -349,6 +350,21 @@ TEST_F(SaveTest, SavesReplacesCancelsAndReportsFailures) {
     EXPECT_FALSE(reporter.messages.empty());
     // Nothing is left behind beside the file.
     EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 2").c_str()), 0);
+}
+
+TEST_F(SaveTest, AFifoIsRefusedWithThePathAndTheReason) {
+    const std::string path = dir_ + "/fifo";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    tarvex::test::RecordingReporter reporter;
+    ScriptedChooser chooser(path);
+    EXPECT_FALSE(tarvex::SaveListToFile({"4"}, tarvex::save_specs::kShamsiLeapYears, chooser,
+                                        files_, reporter));
+    EXPECT_EQ(reporter.messages,
+              std::vector<std::string>{std::string(tarvex::list_texts::kSaveFailed) + "\n" + path +
+                                       "\nNot a regular file (a FIFO); nothing was written"});
+    struct stat status;
+    ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 }  // namespace
