@@ -222,9 +222,9 @@ void PrintAgreement(const std::vector<SampleDay>& sample,
     std::printf("First day of every year:\n");
     CompareYearStarts(qtJalali, cal::kLastShamsiYear, ShamsiFirstDay);
     CompareYearStarts(icuPersian, cal::kLastShamsiYear, ShamsiFirstDay);
-    CompareYearStarts(qtCivil, cal::kLastQamariYear, QamariFirstDay);
-    CompareYearStarts(icuCivil, cal::kLastQamariYear, QamariFirstDay);
-    CompareYearStarts(icuTabular, cal::kLastQamariYear, QamariFirstDay);
+    CompareYearStarts(qtCivil, cal::range().lastQamariYear, QamariFirstDay);
+    CompareYearStarts(icuCivil, cal::range().lastQamariYear, QamariFirstDay);
+    CompareYearStarts(icuTabular, cal::range().lastQamariYear, QamariFirstDay);
     std::printf("The engine itself:\n");
     CompareTextOperations(sample);
     CompareSearch(searchSample);

@@ -1,5 +1,6 @@
-// The engine timed on the sample: the value core (day count both ways), the text operations of
-// CShamsi, MiladiToShamsi against the older search, and snprintf of a date as a reference.
+// The engine timed on the sample: the value core (day count both ways, under the default rules
+// and under the others), the text operations of CShamsi, MiladiToShamsi against the older search,
+// and snprintf of a date as a reference.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "bench/registration.h"
 #include "bench/search_baseline.h"
 #include "calendar/day_count.h"
+#include "calendar/rules.h"
 #include "calendar/shamsi.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
@@ -24,31 +26,41 @@ constexpr int kDateTextSize = 32;
 
 using TextOperation = std::string (CShamsi::*)(int, int, int);
 
-void RegisterCore(const std::vector<SampleDay>& sample) {
-    benchmark::RegisterBenchmark("core/ShamsiToMiladi", [&sample](benchmark::State& state) {
-        EachDay(state, sample, [](const SampleDay& day) {
-            return cal::miladiFromDays(
-                cal::daysFromShamsi(day.shamsi.year, day.shamsi.month, day.shamsi.day));
+// The value core under a set of rules, the rules in force for the benchmark's run.
+void RegisterCore(const std::vector<SampleDay>& sample, const std::string& prefix,
+                  const cal::Rules& rules) {
+    benchmark::RegisterBenchmark(
+        (prefix + "ShamsiToMiladi").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::miladiFromDays(
+                    cal::daysFromShamsi(day.shamsi.year, day.shamsi.month, day.shamsi.day));
+            });
         });
-    });
-    benchmark::RegisterBenchmark("core/MiladiToShamsi", [&sample](benchmark::State& state) {
-        EachDay(state, sample, [](const SampleDay& day) {
-            return cal::shamsiFromDays(
-                cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
+    benchmark::RegisterBenchmark(
+        (prefix + "MiladiToShamsi").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::shamsiFromDays(
+                    cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
+            });
         });
-    });
-    benchmark::RegisterBenchmark("core/QamariToMiladi", [&sample](benchmark::State& state) {
-        EachDay(state, sample, [](const SampleDay& day) {
-            return cal::miladiFromDays(
-                cal::daysFromQamari(day.qamari.year, day.qamari.month, day.qamari.day));
+    benchmark::RegisterBenchmark(
+        (prefix + "QamariToMiladi").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::miladiFromDays(
+                    cal::daysFromQamari(day.qamari.year, day.qamari.month, day.qamari.day));
+            });
         });
-    });
-    benchmark::RegisterBenchmark("core/MiladiToQamari", [&sample](benchmark::State& state) {
-        EachDay(state, sample, [](const SampleDay& day) {
-            return cal::qamariFromDays(
-                cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
+    benchmark::RegisterBenchmark(
+        (prefix + "MiladiToQamari").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::qamariFromDays(
+                    cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
+            });
         });
-    });
 }
 
 // One text operation of CShamsi on the sample's dates of one calendar; a refusal would mean the
@@ -140,7 +152,9 @@ void RegisterSnprintf(const std::vector<SampleDay>& sample) {
 
 void RegisterEngineBenchmarks(const std::vector<SampleDay>& sample,
                               const std::vector<SampleDay>& searchSample) {
-    RegisterCore(sample);
+    RegisterCore(sample, "core/", cal::kDefaultRules);
+    // The other rules: official Shamsi years, Umm al-Qura months and a day offset.
+    RegisterCore(sample, "rules/", {&cal::kShamsiOfficialRule, &cal::kUmmAlQuraRule, 1});
     RegisterTexts(sample, searchSample);
     RegisterSearch(searchSample);
     RegisterWindowPress("window/ShamsiToMiladi", sample, Command::ShamsiToMiladi,

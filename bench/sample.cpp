@@ -47,11 +47,11 @@ std::vector<SampleDay> Draw(std::int64_t first, std::int64_t last, std::size_t c
 }  // namespace
 
 std::vector<SampleDay> MakeSample(std::size_t count) {
-    return Draw(cal::kFirstQamariDay, cal::kLastDay, count);
+    return Draw(cal::range().firstQamariDay, cal::range().lastDay, count);
 }
 
 std::vector<SampleDay> MakeSearchSample(std::size_t count) {
-    return Draw(cal::kFirstDay,
+    return Draw(cal::range().firstDay,
                 cal::daysFromMiladi(kLastSearchedMiladiYear, kDecember, kLastDayOfDecember), count);
 }
 

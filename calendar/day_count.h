@@ -4,7 +4,8 @@
 // The arithmetic shifts years and days by whole cycles so that it runs on unsigned numbers,
 // whose divisions by constants are cheap; the shifts cover every date that 32-bit fields can
 // name, counted through (years within about +-4e9, days within about +-1.4e12). The Shamsi and
-// Qamari years are placed by the rules in force (calendar/rules.h).
+// Qamari years are placed by the rules in force (calendar/rules.h); the default rules are called
+// directly, so that they cost no indirect call, any other through its rule.
 #pragma once
 
 #include <cstdint>
@@ -44,33 +45,52 @@ constexpr std::int64_t weekdayOnOrBefore(int miladiIndex, std::int64_t absolute)
 
 // ---------------------------------------------------------------- Shamsi (Solar Hijri)
 
-constexpr bool isShamsiListLeap(std::int64_t year) {
-    return kShamsiRule.isLeap(year);
+// Each rule-dependent step has a form that takes the rules (constant expressions use it with
+// the default rules) and one that reads the rules in force.
+
+constexpr bool isShamsiListLeap(const Rules& rules, std::int64_t year) {
+    return rules.shamsi == &kShamsiCycleRule ? isShamsiLeapListYear(year)
+                                             : rules.shamsi->isLeap(year);
+}
+inline bool isShamsiListLeap(std::int64_t year) {
+    return isShamsiListLeap(rulesInForce(), year);
 }
 
 // Absolute day of 1 Farvardin of a year (proleptic, year 0 exists).
-constexpr std::int64_t shamsiYearStart(std::int64_t year) {
-    return kShamsiRule.yearStart(year);
+constexpr std::int64_t shamsiYearStart(const Rules& rules, std::int64_t year) {
+    return rules.shamsi == &kShamsiCycleRule ? shamsiCycleYearStart(year)
+                                             : rules.shamsi->yearStart(year);
+}
+inline std::int64_t shamsiYearStart(std::int64_t year) {
+    return shamsiYearStart(rulesInForce(), year);
 }
 
 // How many years of the leap list lie in 1..year.
-constexpr std::int64_t shamsiListLeapsThrough(std::int64_t year) {
-    return kShamsiRule.leapsThrough(year);
+inline std::int64_t shamsiListLeapsThrough(std::int64_t year) {
+    const Rules& rules = rulesInForce();
+    return rules.shamsi == &kShamsiCycleRule ? shamsiLeapListYearsThrough(year)
+                                             : rules.shamsi->leapsThrough(year);
+}
+
+// The year an absolute day falls in, and its day of that year.
+constexpr YearAndDay shamsiYearOfDay(const Rules& rules, std::int64_t absolute) {
+    return rules.shamsi == &kShamsiCycleRule ? shamsiCycleYearOfDay(absolute)
+                                             : rules.shamsi->yearOfDay(absolute);
 }
 
 // A day past 29 Esfand in a year outside the leap list.
-constexpr bool isPastShortEsfand(std::int64_t year, std::int64_t month, std::int64_t day) {
+inline bool isPastShortEsfand(std::int64_t year, std::int64_t month, std::int64_t day) {
     return month == 12 && day > 29 && !isShamsiListLeap(year);
 }
 
 // 30 Esfand of a year outside the leap list: the Shamsi day that does not exist.
-constexpr bool isMissingEsfand30(std::int64_t year, std::int64_t month, std::int64_t day) {
+inline bool isMissingEsfand30(std::int64_t year, std::int64_t month, std::int64_t day) {
     return day == 30 && isPastShortEsfand(year, month, day);
 }
 
 // Days of a Shamsi month as the year lists show them: Esfand has 30 days in a year of the leap
 // list.
-constexpr int shamsiMonthLength(std::int64_t year, int month) {
+inline int shamsiMonthLength(std::int64_t year, int month) {
     if (month <= 6)
         return 31;
     if (month <= 11)
@@ -78,7 +98,7 @@ constexpr int shamsiMonthLength(std::int64_t year, int month) {
     return isShamsiListLeap(year) ? 30 : 29;
 }
 
-constexpr int shamsiYearLength(std::int64_t year) {
+inline int shamsiYearLength(std::int64_t year) {
     return isShamsiListLeap(year) ? 366 : 365;
 }
 
@@ -93,13 +113,17 @@ constexpr std::int64_t shamsiDayOfYear(std::int64_t month, std::int64_t day) {
     return shamsiDaysBeforeMonth(month) + day;
 }
 
-constexpr std::int64_t daysFromShamsi(std::int64_t year, std::int64_t month, std::int64_t day) {
+constexpr std::int64_t daysFromShamsi(const Rules& rules, std::int64_t year, std::int64_t month,
+                                      std::int64_t day) {
     const YearMonth ym = normalizeMonth(year, month);
-    return shamsiYearStart(ym.year) + shamsiDayOfYear(ym.month, day) - 1;
+    return shamsiYearStart(rules, ym.year) + shamsiDayOfYear(ym.month, day) - 1;
+}
+inline std::int64_t daysFromShamsi(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return daysFromShamsi(rulesInForce(), year, month, day);
 }
 
-constexpr Ymd shamsiFromDays(std::int64_t absolute) {
-    const YearAndDay at = kShamsiRule.yearOfDay(absolute);
+constexpr Ymd shamsiFromDays(const Rules& rules, std::int64_t absolute) {
+    const YearAndDay at = shamsiYearOfDay(rules, absolute);
     constexpr std::int64_t kDaysOfLongMonths = 186;  // Farvardin to Shahrivar, 31 days each
     const int month =
         static_cast<int>(at.dayOfYear <= kDaysOfLongMonths ? (at.dayOfYear + 30) / 31
@@ -107,20 +131,37 @@ constexpr Ymd shamsiFromDays(std::int64_t absolute) {
     const int day = static_cast<int>(at.dayOfYear - shamsiDaysBeforeMonth(month));
     return {at.year, month, day};
 }
-
-// ---------------------------------------------------------------- Qamari (tabular lunar Hijri)
-
-constexpr bool isQamariLeap(std::int64_t year) {
-    return kQamariRule.isLeap(year);
+inline Ymd shamsiFromDays(std::int64_t absolute) {
+    return shamsiFromDays(rulesInForce(), absolute);
 }
 
-constexpr std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std::int64_t day) {
+// ---------------------------------------------------------------- Qamari (lunar Hijri)
+
+inline bool isQamariLeap(std::int64_t year) {
+    const Rules& rules = rulesInForce();
+    return rules.qamari == &kQamariCycleRule ? isQamariCycleLeap(year) : rules.qamari->isLeap(year);
+}
+
+// The day offset moves every Qamari date: with +1 a month begins one absolute day earlier.
+constexpr std::int64_t daysFromQamari(const Rules& rules, std::int64_t year, std::int64_t month,
+                                      std::int64_t day) {
     const YearMonth ym = normalizeMonth(year, month);
-    return kQamariRule.monthStart(ym.year, ym.month) + day;
+    const std::int64_t before = rules.qamari == &kQamariCycleRule
+                                    ? qamariCycleMonthStart(ym.year, ym.month)
+                                    : rules.qamari->monthStart(ym.year, ym.month);
+    return before + day - rules.qamariDayOffset;
+}
+inline std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return daysFromQamari(rulesInForce(), year, month, day);
 }
 
-constexpr Ymd qamariFromDays(std::int64_t absolute) {
-    return kQamariRule.dateOfDay(absolute);
+constexpr Ymd qamariFromDays(const Rules& rules, std::int64_t absolute) {
+    const std::int64_t shifted = absolute + rules.qamariDayOffset;
+    return rules.qamari == &kQamariCycleRule ? qamariCycleDateOfDay(shifted)
+                                             : rules.qamari->dateOfDay(shifted);
+}
+inline Ymd qamariFromDays(std::int64_t absolute) {
+    return qamariFromDays(rulesInForce(), absolute);
 }
 
 }  // namespace tarvex::cal

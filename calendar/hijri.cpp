@@ -1,6 +1,8 @@
 // The record form of the Qamari component.
 #include "calendar/hijri.h"
 
+#include "calendar/range.h"
+
 namespace tarvex::Hijri {
 
 namespace {
@@ -12,7 +14,7 @@ CalendarDate toRecord(const cal::Ymd& date) {
 
 void GregorianToHijri(const CalendarDate& miladi, CalendarDate& qamari) {
     const std::int64_t absolute = AbsoluteFromGregorian(miladi.year, miladi.month, miladi.day);
-    if (absolute <= cal::kQamariDaysBeforeEpoch) {
+    if (absolute < cal::range().firstQamariDay) {
         qamari = {0, 0, 0};
         return;
     }

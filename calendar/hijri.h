@@ -24,19 +24,19 @@ constexpr std::int64_t AbsoluteFromGregorian(std::int64_t year, std::int64_t mon
 constexpr cal::Ymd GregorianFromAbsolute(std::int64_t absolute) {
     return cal::miladiFromDays(absolute);
 }
-constexpr std::int64_t AbsoluteFromHijri(std::int64_t year, std::int64_t month, std::int64_t day) {
+inline std::int64_t AbsoluteFromHijri(std::int64_t year, std::int64_t month, std::int64_t day) {
     return cal::daysFromQamari(year, month, day);
 }
-constexpr cal::Ymd HijriFromAbsolute(std::int64_t absolute) {
+inline cal::Ymd HijriFromAbsolute(std::int64_t absolute) {
     return cal::qamariFromDays(absolute);
 }
 
-constexpr int IsHijriLeap(int year) {
+inline int IsHijriLeap(int year) {
     return cal::isQamariLeap(year) ? 1 : 0;
 }
 
-// A Miladi date on or before the last day before the first Qamari day (17 July 622) has no
-// Qamari date: the record comes back as 0/0/0.
+// A Miladi date before the first Qamari day (18 July 622 by default) has no Qamari date: the
+// record comes back as 0/0/0.
 void GregorianToHijri(const CalendarDate& miladi, CalendarDate& qamari);
 void HijriToGregorian(const CalendarDate& qamari, CalendarDate& miladi);
 

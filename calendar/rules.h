@@ -1,12 +1,15 @@
 // The seam between the value core and the rules that place the Shamsi and Qamari years: the core
-// reaches year starts, leap years and Qamari months only through the rules chosen here.
+// reaches year starts, leap years and Qamari months only through the rules in force, which the
+// program or tarvex-cli chooses at start-up in one place (setRulesInForce).
 #pragma once
 
 #include <cstdint>
 
 #include "calendar/day_arithmetic.h"
 #include "calendar/qamari_cycle.h"
+#include "calendar/qamari_umm_al_qura.h"
 #include "calendar/shamsi_cycle.h"
+#include "calendar/shamsi_official.h"
 
 namespace tarvex::cal {
 
@@ -30,16 +33,58 @@ struct QamariRule {
     bool (*isLeap)(std::int64_t year);
 };
 
-// The 2820-year cycle, with the leap list for the leap years.
+// The 2820-year cycle, with the leap list for the leap years: the program's own rule.
 inline constexpr ShamsiRule kShamsiCycleRule = {shamsiCycleYearStart, shamsiCycleYearOfDay,
                                                 isShamsiLeapListYear, shamsiLeapListYearsThrough};
+// The official rule: year starts by the equinox at apparent noon, leap years the years of 366
+// days.
+inline constexpr ShamsiRule kShamsiOfficialRule = {shamsiOfficialYearStart, shamsiOfficialYearOfDay,
+                                                   isShamsiOfficialLeap,
+                                                   shamsiOfficialLeapsThrough};
 // The 30-year tabular cycle.
 inline constexpr QamariRule kQamariCycleRule = {qamariCycleMonthStart, qamariCycleDateOfDay,
                                                 isQamariCycleLeap};
+// Umm al-Qura for 1300 to 1600, the tabular cycle outside.
+inline constexpr QamariRule kUmmAlQuraRule = {ummAlQuraMonthStart, ummAlQuraDateOfDay,
+                                              isUmmAlQuraLeap};
 
-// The rules in force: the one place they are chosen. Being constant, they cost the core no
-// indirect call.
-inline constexpr const ShamsiRule& kShamsiRule = kShamsiCycleRule;
-inline constexpr const QamariRule& kQamariRule = kQamariCycleRule;
+// The largest Qamari day offset either way.
+constexpr int kQamariDayOffsetLimit = 2;
+
+struct Rules {
+    const ShamsiRule* shamsi;
+    const QamariRule* qamari;
+    // Days added to every Qamari date (-2..2): with +1 the day that was 1446/09/01 reads
+    // 1446/09/02, each month beginning a day earlier.
+    int qamariDayOffset;
+};
+
+inline constexpr Rules kDefaultRules = {&kShamsiCycleRule, &kQamariCycleRule, 0};
+
+namespace detail {
+// Where the rules in force are kept; written only by setRulesInForce.
+inline constinit const Rules* rulesInForce = &kDefaultRules;
+}  // namespace detail
+
+// The rules in force.
+inline const Rules& rulesInForce() {
+    return *detail::rulesInForce;
+}
+
+// Makes rules the rules in force (copied) and the valid range theirs. The offset is clamped to
+// -2..2. Called at start-up, before any conversion; not for use while another thread converts.
+void setRulesInForce(const Rules& rules);
+
+// Sets rules for a scope and puts the earlier ones back at its end (tarvex-cli's run, tests).
+class ScopedRules {
+  public:
+    explicit ScopedRules(const Rules& rules) : earlier_(rulesInForce()) { setRulesInForce(rules); }
+    ~ScopedRules() { setRulesInForce(earlier_); }
+    ScopedRules(const ScopedRules&) = delete;
+    ScopedRules& operator=(const ScopedRules&) = delete;
+
+  private:
+    Rules earlier_;
+};
 
 }  // namespace tarvex::cal

@@ -53,7 +53,7 @@ inline std::optional<cal::Ymd> miladiToShamsi(Reporter& reporter, int year, int 
     if (cal::isMissingFebruary29(year, month, day))
         return refuse(reporter, messages::kMiladiNotLeap);
     const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kFirstDay)
+    if (absolute < cal::range().firstDay)
         return refuse(reporter, messages::kBeforeShamsiEpoch);
     return cal::shamsiFromDays(absolute);
 }
@@ -62,7 +62,7 @@ inline std::optional<cal::Ymd> miladiToQamari(Reporter& reporter, int year, int 
     if (cal::isMissingFebruary29(year, month, day))
         return refuse(reporter, messages::kMiladiNotLeap);
     const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
-    if (absolute < cal::kFirstQamariDay)
+    if (absolute < cal::range().firstQamariDay)
         return refuse(reporter, messages::kBeforeQamariEpoch);
     return cal::qamariFromDays(absolute);
 }
@@ -180,14 +180,14 @@ std::string CShamsi::ShamsiToQamari(int year, int month, int day) {
     if (year < cal::kFirstShamsiYear)
         return {};
     const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
-    if (absolute < cal::kFirstQamariDay)
+    if (absolute < cal::range().firstQamariDay)
         return text(refuse(reporter_, messages::kBeforeQamariEpoch));
     return cal::formatDate(cal::qamariFromDays(absolute));
 }
 
 std::string CShamsi::QamariToShamsi(int year, int month, int day) {
     const std::int64_t absolute = cal::daysFromQamari(year, month, day);
-    if (absolute < cal::kFirstDay)
+    if (absolute < cal::range().firstDay)
         return text(refuse(reporter_, messages::kBeforeShamsiEpoch));
     return cal::formatDate(cal::shamsiFromDays(absolute));
 }

@@ -1,14 +1,20 @@
-// Command dispatch, the global --now option and the usage text of tarvex-cli.
+// Command dispatch, the global options (--now and the calendar rules) and the usage text of
+// tarvex-cli.
 #include "cli/cli.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
+
+#include "calendar/rules.h"
 
 namespace tarvex::cli {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tarvex-cli [--now MOMENT] COMMAND [ARGUMENTS]\n"
+    "usage: tarvex-cli [--now MOMENT] [--shamsi RULE] [--qamari RULE] [--qamari-offset N]\n"
+    "                  COMMAND [ARGUMENTS]\n"
     "\n"
     "Dates are typed year/month/day (1403/01/01); Persian and Arabic-Indic digits read as\n"
     "digits. Output is UTF-8, the texts exactly as the windows show them. A refused input\n"
@@ -60,6 +66,10 @@ constexpr std::string_view kUsage =
     "      The twelve Shamsi months with their zodiac constellations.\n"
     "  year-detail LINE\n"
     "      For a line of the Shamsi leap list: the Miladi years it spans, then its animal.\n"
+    "  rules-diff FROM TO\n"
+    "      Each Shamsi year FROM to TO whose 1 Farvardin differs between the two Shamsi\n"
+    "      rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
+    "      the official rule, tab-separated.\n"
     "  --help\n"
     "      Shows this text.\n"
     "\n"
@@ -71,7 +81,19 @@ constexpr std::string_view kUsage =
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
-    "that moment in the time zone of the environment (TZ).\n";
+    "that moment in the time zone of the environment (TZ).\n"
+    "\n"
+    "The calendar rules, for every command (no settings file is read):\n"
+    "  --shamsi arithmetic|official\n"
+    "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
+    "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
+    "      has passed.\n"
+    "  --qamari tabular|umalqura\n"
+    "      tabular (default): the 30-year cycle; umalqura: the Umm al-Qura calendar for the\n"
+    "      years 1300 to 1600, the tabular calendar outside them.\n"
+    "  --qamari-offset N\n"
+    "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
+    "      1446/09/01 reads 1446/09/02.\n";
 
 // A command and its handler; the commands that read the clock take the current moment.
 struct Subcommand {
@@ -97,7 +119,46 @@ constexpr Subcommand kSubcommands[] = {
     {"animal", RunAnimal, nullptr},
     {"zodiac", RunZodiac, nullptr},
     {"year-detail", RunYearDetail, nullptr},
+    {"rules-diff", RunRulesDiff, nullptr},
 };
+
+// The values of the rule options, each with the rule it names.
+struct ShamsiChoice {
+    std::string_view name;
+    const cal::ShamsiRule* rule;
+};
+constexpr ShamsiChoice kShamsiChoices[] = {
+    {"arithmetic", &cal::kShamsiCycleRule},
+    {"official", &cal::kShamsiOfficialRule},
+};
+struct QamariChoice {
+    std::string_view name;
+    const cal::QamariRule* rule;
+};
+constexpr QamariChoice kQamariChoices[] = {
+    {"tabular", &cal::kQamariCycleRule},
+    {"umalqura", &cal::kUmmAlQuraRule},
+};
+
+template <typename Choice>
+auto findChoice(const Choice (&choices)[2], std::string_view name) -> decltype(choices[0].rule) {
+    for (const Choice& choice : choices) {
+        if (choice.name == name)
+            return choice.rule;
+    }
+    return nullptr;
+}
+
+std::optional<int> readOffset(std::string_view text) {
+    int offset = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, offset);
+    if (error != std::errc() || stop != end || offset < -cal::kQamariDayOffsetLimit ||
+        offset > cal::kQamariDayOffsetLimit) {
+        return std::nullopt;
+    }
+    return offset;
+}
 
 void write(std::FILE* stream, std::string_view text) {
     if (!text.empty())
@@ -129,17 +190,52 @@ int UsageError(const Streams& io, std::string_view problem) {
     return kExitUsage;
 }
 
+// The options before the command, each with a value.
+bool isGlobalOption(std::string_view arg) {
+    return arg == "--now" || arg == "--shamsi" || arg == "--qamari" || arg == "--qamari-offset";
+}
+
+// A mistaken value of a rule option: one line, and the usage exit status.
+int ruleOptionError(const Streams& io, std::string_view problem) {
+    write(io.err, "tarvex-cli: ");
+    write(io.err, problem);
+    write(io.err, " (see tarvex-cli --help)\n");
+    return kExitUsage;
+}
+
 int Run(Args args, const Streams& io) {
     std::optional<Moment> fixed;
-    while (!args.empty() && args.front() == "--now") {
-        if (args.size() < 2)
-            return UsageError(io, "--now needs a MOMENT");
-        const auto seconds = ParseMoment(args[1]);
-        if (!seconds)
-            return UsageError(io, "--now needs an ISO 8601 moment");
-        fixed = MomentAt(*seconds);
+    cal::Rules rules = cal::kDefaultRules;
+    while (!args.empty() && isGlobalOption(args.front())) {
+        const std::string_view option = args.front();
+        if (args.size() < 2) {
+            return option == "--now" ? UsageError(io, "--now needs a MOMENT")
+                                     : ruleOptionError(io, std::string(option) + " needs a value");
+        }
+        const std::string_view value = args[1];
+        if (option == "--now") {
+            const auto seconds = ParseMoment(value);
+            if (!seconds)
+                return UsageError(io, "--now needs an ISO 8601 moment");
+            fixed = MomentAt(*seconds);
+        } else if (option == "--shamsi") {
+            rules.shamsi = findChoice(kShamsiChoices, value);
+            if (!rules.shamsi)
+                return ruleOptionError(io, "--shamsi needs arithmetic or official");
+        } else if (option == "--qamari") {
+            rules.qamari = findChoice(kQamariChoices, value);
+            if (!rules.qamari)
+                return ruleOptionError(io, "--qamari needs tabular or umalqura");
+        } else {
+            const auto offset = readOffset(value);
+            if (!offset)
+                return ruleOptionError(io, "--qamari-offset needs a whole number from -2 to 2");
+            rules.qamariDayOffset = *offset;
+        }
         args = args.subspan(2);
     }
+    // The rules hold for this run only; the process (or the test) gets the earlier ones back.
+    const cal::ScopedRules inForce(rules);
     if (args.empty())
         return UsageError(io, "a command is missing");
     const std::string_view command = args.front();

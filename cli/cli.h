@@ -45,6 +45,7 @@ int RunTable(Args args, const Streams& io);
 int RunAnimal(Args args, const Streams& io);
 int RunZodiac(Args args, const Streams& io);
 int RunYearDetail(Args args, const Streams& io);
+int RunRulesDiff(Args args, const Streams& io);
 
 // Prints the usage text for a mistaken command line and returns kExitUsage.
 int UsageError(const Streams& io, std::string_view problem);

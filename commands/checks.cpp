@@ -22,11 +22,11 @@ bool isMissingFebruary29(const DateTriple& d) {
 }
 // After 19 March 4622, the last day of Shamsi year 4000.
 bool isMiladiAfterShamsi4000(const DateTriple& d) {
-    return WholeDate(d) > cal::kLastMiladiDate;
+    return WholeDate(d) > cal::range().lastMiladiDate;
 }
 // After 3 Jumada al-Thani 4123, the same last day.
 bool isQamariAfterShamsi4000(const DateTriple& d) {
-    return WholeDate(d) > cal::kLastQamariDate;
+    return WholeDate(d) > cal::range().lastQamariDate;
 }
 
 std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kResultFields) {
@@ -58,9 +58,9 @@ std::optional<CheckFailure> checkMiladiToShamsi(std::u16string_view s, const Dat
         return fail(text::kBadFormat);
     if (isMissingFebruary29(d))
         return fail(messages::kMiladiNotLeap);
-    if (d.year < cal::kFirstMiladiYear)
+    if (d.year < cal::range().firstMiladiYear)
         return fail(text::kBeforeMiladi622);
-    if (WholeDate(d) < cal::kFirstMiladiDate)
+    if (WholeDate(d) < cal::range().firstMiladiDate)
         return fail(text::kBeforeShamsi1);
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);
@@ -79,7 +79,7 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
         return fail(text::kDateWrong);
     if (isMissingEsfand30(d))
         return fail(messages::kShamsiNotLeap);
-    if (WholeDate(d) < cal::kFirstQamariShamsiDate)
+    if (WholeDate(d) < cal::range().firstQamariShamsiDate)
         return fail(text::kBeforeQamariStart);
     if (d.year > cal::kLastShamsiYear) {
         return fail(
@@ -100,9 +100,9 @@ std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const Dat
         return fail(text::kAfterShamsi4000Short);
     if (isMissingFebruary29(d))
         return fail(messages::kMiladiNotLeap);
-    if (d.year < cal::kFirstMiladiYear)
+    if (d.year < cal::range().firstMiladiYear)
         return fail(text::kInputBeforeMiladi622);
-    if (WholeDate(d) < cal::kFirstQamariMiladiDate)
+    if (WholeDate(d) < cal::range().firstQamariMiladiDate)
         return fail(text::kMiladiBefore18July622);
     return std::nullopt;
 }
@@ -112,7 +112,7 @@ std::optional<CheckFailure> checkQamari(std::u16string_view s, const DateTriple&
         return fail(text::kEnterDate, 0);
     if (!HasDateSlashes(s))
         return fail(text::kBadFormat);
-    if (d.year < cal::kFirstQamariYear)
+    if (d.year < cal::range().firstQamariYear)
         return fail(text::kDateWrong);
     if (monthOrDayTooLarge(d))
         return fail(text::kDateWrong);

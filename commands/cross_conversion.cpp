@@ -40,9 +40,9 @@ std::optional<std::string_view> checkQamari(std::u16string_view s, const DateTri
         return common::kBadFormat;
     if (d.month > 12 || d.day > 31)
         return text::kQamariFieldsWrong;
-    if (d.year < cal::kFirstQamariYear || d.year > cal::kLastQamariYear)
+    if (d.year < cal::range().firstQamariYear || d.year > cal::range().lastQamariYear)
         return text::kQamariAfter4123;
-    if (WholeDate(d) > cal::kLastQamariDate)
+    if (WholeDate(d) > cal::range().lastQamariDate)
         return text::kQamariAfterShamsi4000;
     return std::nullopt;
 }
@@ -54,11 +54,11 @@ std::optional<std::string_view> checkMiladi(std::u16string_view s, const DateTri
         return common::kBadFormat;
     if (d.month > 12 || d.day > 31)
         return text::kQamariFieldsWrong;
-    if (WholeDate(d) > cal::kLastMiladiDate)
+    if (WholeDate(d) > cal::range().lastMiladiDate)
         return text::kMiladiAfterShamsi4000;
-    if (d.year < cal::kFirstMiladiYear)
+    if (d.year < cal::range().firstMiladiYear)
         return text::kMiladiBefore622;
-    if (WholeDate(d) < cal::kFirstMiladiDate)
+    if (WholeDate(d) < cal::range().firstMiladiDate)
         return text::kMiladiBeforeShamsi1;
     if (cal::isMissingFebruary29(d.year, d.month, d.day))
         return messages::kMiladiNotLeap;
@@ -72,7 +72,7 @@ struct QamariRow {
     std::int64_t year = 0;
 };
 QamariRow qamariOf(CShamsi& engine, const cal::Ymd& miladi) {
-    if (cal::daysFromMiladi(miladi.year, miladi.month, miladi.day) < cal::kFirstQamariDay)
+    if (cal::daysFromMiladi(miladi.year, miladi.month, miladi.day) < cal::range().firstQamariDay)
         return {std::string(text::kQamariPlaceholder)};
     const auto qamari =
         engine.MiladiToQamariDate(static_cast<int>(miladi.year), miladi.month, miladi.day);

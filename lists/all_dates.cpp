@@ -22,7 +22,7 @@ constexpr std::string_view kFiveBlanks = "     ";
 
 // 1 Farvardin to 25 Tir of year 1 come before the first Qamari day.
 bool beforeQamariStart(int year, int month, int day) {
-    return cal::Ymd{year, month, day} < cal::kFirstQamariShamsiDate;
+    return cal::Ymd{year, month, day} < cal::range().firstQamariShamsiDate;
 }
 
 std::string saveHeader() {

@@ -12,7 +12,7 @@ namespace tarvex {
 namespace {
 
 // The Miladi year in which a Shamsi year starts is this many years later.
-constexpr int kShamsiToMiladiYears = cal::kFirstMiladiYear - cal::kFirstShamsiYear;
+constexpr int kShamsiToMiladiYears = cal::kDefaultRange.firstMiladiYear - cal::kFirstShamsiYear;
 constexpr int kFiveYearStep = 5;
 constexpr std::string_view kTwoBlanks = "  ";
 
@@ -55,12 +55,13 @@ std::vector<std::string> ShamsiLeapLines() {
 }
 
 std::vector<std::string> QamariLeapLines() {
-    return leapYears(cal::kFirstQamariYear, cal::kLastQamariYear,
+    return leapYears(cal::range().firstQamariYear, cal::range().lastQamariYear,
                      [](int y) { return CShamsi::IsQamariLeap(y); });
 }
 
 std::vector<std::string> MiladiLeapLines() {
-    return leapYears(1, cal::kLastMiladiYear, [](int y) { return CShamsi::IsMiladiLeap(y) != 0; });
+    return leapYears(1, cal::range().lastMiladiYear,
+                     [](int y) { return CShamsi::IsMiladiLeap(y) != 0; });
 }
 
 YearDetail YearDetailOf(std::string_view line) {

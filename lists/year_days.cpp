@@ -78,7 +78,7 @@ YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language langu
 YearListOutcome BuildMiladiYearList(std::u16string_view yearText) {
     const int year = ReadYearField(yearText);
     YearListOutcome outcome;
-    if (year < kFirstListedMiladiYear || year > cal::kLastMiladiYear) {
+    if (year < kFirstListedMiladiYear || year > cal::range().lastMiladiYear) {
         outcome.message = command_texts::kDateWrong;
         return outcome;
     }

@@ -126,7 +126,7 @@ FutureOutcome FutureDates(std::u16string_view daysAheadText, const LocalDateTime
         return outcome;
     }
     const std::int64_t absolute = cal::daysFromMiladi(now.year, now.month, now.day) + *daysAhead;
-    if (absolute > cal::kLastDay) {
+    if (absolute > cal::range().lastDay) {
         outcome.message = common::kAfterShamsi4000Short;
         return outcome;
     }

@@ -1,0 +1,75 @@
+// tarvex-cli's rule options and rules-diff: the rules reach the commands for one run, bad values
+// are one-line usage errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace {
+
+using tarvex::test::CliRun;
+using tarvex::test::runCli;
+
+std::string firstField(const std::string& line) {
+    return line.substr(0, line.find('\t'));
+}
+
+TEST(CliRules, OptionsReachTheConversions) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* result;
+    } const cases[] = {
+        {{"--shamsi", "official", "convert", "shamsi-miladi", "1404/01/01"}, "2025/03/21"},
+        {{"--shamsi", "arithmetic", "convert", "shamsi-miladi", "1404/01/01"}, "2025/03/20"},
+        {{"--qamari", "umalqura", "convert", "miladi-qamari", "2024/07/07"}, "1446/01/01"},
+        {{"--qamari", "tabular", "convert", "miladi-qamari", "2024/07/07"}, "1446/01/01"},
+        {{"--qamari-offset", "1", "convert", "miladi-qamari", "2025/02/28"}, "1446/09/02"},
+        {{"--qamari-offset", "-2", "--qamari", "umalqura", "convert", "miladi-qamari",
+          "2025/03/01"},
+         "1446/08/28"},
+        {{"--now", "2025-03-21T12:00:00Z", "--shamsi", "official", "cross", "miladi", "2025/03/21"},
+         "1404/01/01"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.result;
+        EXPECT_EQ(firstField(r.out), c.result);
+    }
+    // The run's rules end with it.
+    EXPECT_EQ(firstField(runCli({"convert", "shamsi-miladi", "1404/01/01"}).out), "2025/03/20");
+}
+
+TEST(CliRules, BadValuesAreOneLineUsageErrors) {
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"--shamsi", "astronomical", "convert", "shamsi-miladi", "1404/01/01"},
+        {"--qamari", "civil", "today"},
+        {"--qamari-offset", "3", "today"},
+        {"--qamari-offset", "+x", "today"},
+        {"--qamari-offset"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("tarvex-cli: --")) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+TEST(CliRules, RulesDiffListsTheYearsWhereTheRulesPart) {
+    const CliRun r = runCli({"rules-diff", "1300", "1500"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "1404\t2025/03/20\t2025/03/21\n"
+              "1437\t2058/03/20\t2058/03/21\n"
+              "1470\t2091/03/20\t2091/03/21\n");
+    EXPECT_EQ(runCli({"rules-diff", "1405", "1436"}).out, "");
+    for (const auto& args : std::vector<std::vector<std::string_view>>{
+             {"rules-diff", "1500", "1300"}, {"rules-diff", "0", "10"}, {"rules-diff", "1300"}}) {
+        EXPECT_EQ(runCli(args).status, 2);
+    }
+}
+
+}  // namespace
