@@ -357,7 +357,7 @@ TEST_F(SaveTest, AFifoIsRefusedWithThePathAndTheReason) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     tarvex::test::RecordingReporter reporter;
     ScriptedChooser chooser(path);
-    EXPECT_FALSE(tarvex::SaveListToFile({"4"}, tarvex::save_specs::kShamsiLeapYears, chooser,
+    EXPECT_FALSE(tarvex::SaveListToFile({"4"}, tarvex::list_files::kShamsiLeapYears, chooser,
                                         files_, reporter));
     EXPECT_EQ(reporter.messages,
               std::vector<std::string>{std::string(tarvex::list_texts::kSaveFailed) + "\n" + path +
