@@ -1,4 +1,5 @@
-// Reading an ISO 8601 moment and breaking a moment into local and Greenwich date and time.
+// Reading an ISO 8601 moment and a time of day, and breaking a moment into local and Greenwich
+// date and time.
 #include "cli/moment.h"
 
 #include <ctime>
@@ -114,6 +115,19 @@ std::optional<std::int64_t> ParseMoment(std::string_view text) {
     if (!offsetMinutes || pos != text.size())
         return std::nullopt;
     return wall - sign * (*offsetHours * 3600 + *offsetMinutes * 60);
+}
+
+bool ParseTimeOfDay(std::string_view text, int& hour, int& minute, int& second) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return false;
+    const auto two = [&text](std::size_t at, int limit, int& out) {
+        const char a = text[at], b = text[at + 1];
+        if (a < '0' || a > '9' || b < '0' || b > '9')
+            return false;
+        out = (a - '0') * 10 + (b - '0');
+        return out <= limit;
+    };
+    return two(0, 23, hour) && two(3, 59, minute) && two(6, 59, second);
 }
 
 Moment MomentAt(std::int64_t secondsSinceEpoch) {

@@ -19,6 +19,9 @@ struct Moment {
 // by Z, +HH:MM or -HH:MM, or by nothing for a local time in the environment's time zone.
 std::optional<std::int64_t> ParseMoment(std::string_view text);
 
+// A time of day "HH:MM:SS": two digits each, the hour to 23, minutes and seconds to 59.
+bool ParseTimeOfDay(std::string_view text, int& hour, int& minute, int& second);
+
 Moment MomentAt(std::int64_t secondsSinceEpoch);
 Moment SystemMoment();
 

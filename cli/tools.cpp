@@ -34,20 +34,6 @@ int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bo
     return kExitOk;
 }
 
-// "HH:MM:SS" with two-digit fields.
-bool parseTimeOfDay(std::string_view text, int& hour, int& minute, int& second) {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
-        return false;
-    const auto two = [&text](std::size_t at, int limit, int& out) {
-        const char a = text[at], b = text[at + 1];
-        if (a < '0' || a > '9' || b < '0' || b > '9')
-            return false;
-        out = (a - '0') * 10 + (b - '0');
-        return out <= limit;
-    };
-    return two(0, 23, hour) && two(3, 59, minute) && two(6, 59, second);
-}
-
 }  // namespace
 
 int RunCross(Args args, const Streams& io) {
@@ -155,7 +141,7 @@ int RunElapsed(Args args, const Streams& io, const Moment& now) {
     if (args.size() != 2)
         return UsageError(io, "elapsed needs a DATE and HH:MM:SS");
     int hour = 0, minute = 0, second = 0;
-    if (!parseTimeOfDay(args[1], hour, minute, second)) {
+    if (!ParseTimeOfDay(args[1], hour, minute, second)) {
         return UsageError(io, "the time of day is HH:MM:SS");
     }
     StreamReporter reporter(io.err);

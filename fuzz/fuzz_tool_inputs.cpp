@@ -17,6 +17,7 @@
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
 #include "lists/year_days.h"
+#include "lists/year_field.h"
 #include "tools/serial.h"
 #include "tools/time_tools.h"
 
@@ -42,6 +43,18 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::uint8_t kExtendedCount = 0xFF;
 constexpr std::uint16_t kWideCount = 0xFFFF;
 constexpr std::size_t kSavedLines = 8;
+constexpr std::uint32_t kListShare = 32;
+constexpr std::uint32_t kWholeSaveShare = 8;
+constexpr std::uint32_t kHashStart = 2166136261u;
+constexpr std::uint32_t kHashPrime = 16777619u;
+
+// Which costly parts an input runs, drawn by a hash of all its bytes (FNV-1a): a mutation
+// anywhere draws again, so the share stays the same whatever the corpus comes to hold.
+std::uint32_t drawOf(std::string_view bytes) {
+    std::uint32_t hash = kHashStart;
+    for (char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * kHashPrime;
+    return hash;
+}
 
 void check(bool holds) {
     if (!holds)
@@ -182,29 +195,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& leapLines = fixed().shamsiLeapLines;
     (void)tarvex::YearDetailOf(leapLines[choice % leapLines.size()] + std::string(bytes));
 
-    // A year's list is the costly part: each input builds one of them, chosen by its first byte.
+    // A year's list is the costly part, and saving a whole one (its count past one byte) costs
+    // more: one input in 32 builds a list, chosen by its first byte, and one of those in 8 saves
+    // it all, the others its first lines.
+    const std::uint32_t lot = drawOf(bytes);
     std::vector<std::string> saved;
-    switch (choice % 4) {
-        case 0:
-            saved = textsOf(
-                tarvex::BuildShamsiYearList(whole, tarvex::Language::fromSetting((choice >> 2) & 1))
-                    .lines);
-            break;
-        case 1:
-            saved = textsOf(tarvex::BuildMiladiYearList(whole).lines);
-            break;
-        case 2:
-            saved = tarvex::BuildAllDates(whole).saveLines.value_or(saved);
-            break;
-        default:
-            saved = tarvex::BuildAllDates(whole, tarvex::AllDatesFilterItems()[choice % 7])
-                        .saveLines.value_or(saved);
-            break;
+    if (lot % kListShare == 0) {
+        switch (choice % 4) {
+            case 0:
+                saved = textsOf(tarvex::BuildShamsiYearList(
+                                    whole, tarvex::Language::fromSetting((choice >> 2) & 1))
+                                    .lines);
+                break;
+            case 1:
+                saved = textsOf(tarvex::BuildMiladiYearList(whole).lines);
+                break;
+            case 2:
+                saved = tarvex::BuildAllDates(whole).saveLines.value_or(saved);
+                break;
+            default:
+                saved = tarvex::BuildAllDates(whole, tarvex::AllDatesFilterItems()[choice % 7])
+                            .saveLines.value_or(saved);
+                break;
+        }
+        if (lot / kListShare % kWholeSaveShare != 0 && saved.size() > kSavedLines)
+            saved.resize(kSavedLines);
+    } else {
+        (void)tarvex::ReadYearField(whole);
     }
-    // Saving a whole year is the same few layouts many times over: one input in eight saves it
-    // all (its count past one byte), the others its first lines.
-    if ((choice >> 3) % 8 != 0 && saved.size() > kSavedLines)
-        saved.resize(kSavedLines);
     checkSavedList(saved);
     std::vector<std::string> typedLines;
     for (const std::u16string& field : f) typedLines.push_back(tarvex::Utf16ToUtf8(field));

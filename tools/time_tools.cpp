@@ -34,7 +34,11 @@ std::string clockText(int hour, int minute, int second) {
     return std::string(buffer, end);
 }
 
-int wrapHour(int hour) {
+std::int64_t secondOfDay(std::int64_t hour, std::int64_t minute, std::int64_t second) {
+    return 3600 * hour + 60 * minute + second;
+}
+
+int wrapHour(std::int64_t hour) {
     return static_cast<int>(cal::floorMod(hour, 24));
 }
 
@@ -55,7 +59,7 @@ std::string twoDecimals(double value) {
 }  // namespace
 
 std::string GmtText(int hour, int minute, int second, bool daylight) {
-    return clockText(wrapHour(daylight ? hour - 1 : hour), minute, second);
+    return clockText(wrapHour(std::int64_t{hour} - (daylight ? 1 : 0)), minute, second);
 }
 
 std::vector<std::string> WorldClockLines(int hour, int minute, int second, bool daylight) {
@@ -64,7 +68,7 @@ std::vector<std::string> WorldClockLines(int hour, int minute, int second, bool 
     for (const text::WorldPlace& place : text::kWorldPlaces) {
         const int offset = daylight ? place.daylightOffset : place.offset;
         lines.push_back(std::string(place.prefix) +
-                        clockText(wrapHour(hour + offset), minute, second));
+                        clockText(wrapHour(std::int64_t{hour} + offset), minute, second));
     }
     return lines;
 }
@@ -89,16 +93,19 @@ ElapsedOutcome ElapsedSeconds(std::u16string_view daysAheadText, std::u16string_
     if (d.year == t.year && dateText > std::u16string(today.begin(), today.end())) {
         return refuseElapsed(common::kDateWrong);
     }
-    const std::int64_t start = 3600 * std::int64_t{hour} + 60 * minute + second;
-    const std::int64_t nowSeconds = 3600 * std::int64_t{now.hour} + 60 * now.minute + now.second;
+    // Widened before the arithmetic: a typed year may be the lowest a field holds.
+    const std::int64_t start = secondOfDay(hour, minute, second);
+    const std::int64_t nowSeconds = secondOfDay(now.hour, now.minute, now.second);
     const std::int64_t startDay = cal::shamsiDayOfYear(d.month, d.day);
     const std::int64_t todayDay = cal::shamsiDayOfYear(t.month, t.day);
+    const std::int64_t startYear = d.year;
+    const std::int64_t todayYear = t.year;
     std::int64_t seconds = 0;
-    if (d.year < t.year) {
+    if (startYear < todayYear) {
         const std::int64_t leaps =
-            cal::shamsiListLeapsThrough(t.year - 1) - cal::shamsiListLeapsThrough(d.year - 1);
+            cal::shamsiListLeapsThrough(todayYear - 1) - cal::shamsiListLeapsThrough(startYear - 1);
         const std::int64_t wholeDays =
-            leaps + (365 - startDay) + (todayDay - 1) + 365 * (std::int64_t{t.year} - d.year - 1);
+            leaps + (365 - startDay) + (todayDay - 1) + 365 * (todayYear - startYear - 1);
         seconds = (kSecondsPerDay - start) + kSecondsPerDay * wholeDays + nowSeconds;
     } else if (d.month == t.month && d.day == t.day) {
         seconds = nowSeconds - start;

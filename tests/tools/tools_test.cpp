@@ -237,6 +237,15 @@ TEST(TimeTools, ElapsedRefusals) {
     // A year far in the past counts its leap years without looping over them.
     const auto ancient = tarvex::ElapsedSeconds(u"0", u"-2000000000/01/01", 0, 0, 0, now, reporter);
     EXPECT_FALSE(ancient.message);
+    // The lowest year a field holds (what a longer number saturates to) is one common year
+    // before the next: no year before 4 is leap.
+    const auto lowest = tarvex::ElapsedSeconds(u"0", u"-2147483648/01/01", 0, 0, 0, now, reporter);
+    const auto next = tarvex::ElapsedSeconds(u"0", u"-2147483647/01/01", 0, 0, 0, now, reporter);
+    const auto saturated =
+        tarvex::ElapsedSeconds(u"0", u"-99999999999/01/01", 0, 0, 0, now, reporter);
+    ASSERT_FALSE(lowest.message || next.message || saturated.message);
+    EXPECT_EQ(std::stoll(lowest.seconds) - std::stoll(next.seconds), 365 * 86400);
+    EXPECT_EQ(saturated.seconds, lowest.seconds);
 }
 
 TEST(TimeTools, FutureDates) {
