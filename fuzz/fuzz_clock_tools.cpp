@@ -85,8 +85,8 @@ void checkToday(const LocalDateTime& now) {
         check(passed == absoluteDay(now) - tarvex::cal::shamsiYearStart(date.year) + 1);
         check(passed + left == 365 || passed + left == 366);
         // Past the served years the leap list has no leap years while the arithmetic goes on.
-        const bool served = date.year >= tarvex::cal::kFirstShamsiYear &&
-                            date.year <= tarvex::cal::kLastShamsiYear;
+        const bool served =
+            date.year >= tarvex::cal::kFirstShamsiYear && date.year <= tarvex::cal::kLastShamsiYear;
         check(left >= 0 || date == kUnlistedEsfand30 || !served);
     }
 
