@@ -27,9 +27,10 @@ using tarvex::LocalDateTime;
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kDayOf1970 = tarvex::cal::daysFromMiladi(1970, 1, 1);
 // Moments around the days the program serves, a day either side ...
-constexpr std::int64_t kServedFirst = (tarvex::cal::kFirstDay - 1 - kDayOf1970) * kSecondsPerDay;
+constexpr std::int64_t kServedFirst =
+    (tarvex::cal::kDefaultRange.firstDay - 1 - kDayOf1970) * kSecondsPerDay;
 constexpr std::int64_t kServedSpan =
-    (tarvex::cal::kLastDay - tarvex::cal::kFirstDay + 3) * kSecondsPerDay;
+    (tarvex::cal::kDefaultRange.lastDay - tarvex::cal::kDefaultRange.firstDay + 3) * kSecondsPerDay;
 // ... or anywhere within about a million years of 1970.
 constexpr std::int64_t kWideSpan = 2 * 1'000'000 * 366 * kSecondsPerDay;
 // How far the clock moves on between two looks: up to three days.
@@ -73,7 +74,7 @@ void checkToday(const LocalDateTime& now) {
     tarvex::SilentReporter quiet;
     tarvex::TodayModel model(quiet);
     model.open(now);
-    const tarvex::TodayTexts texts = model.texts();
+    const tarvex::TodayWindowTexts texts = model.texts();
     check(texts.miladiLine.starts_with(tarvex::cal::formatDate(now.year, now.month, now.day)));
 
     const std::string_view shamsi =
@@ -138,8 +139,8 @@ void checkElapsed(std::u16string_view daysAhead, std::u16string_view date, int h
     // Outside the days served there is no today to count to. The Shamsi day the leap list does
     // not have counts as the day after it, so the count stands still across it.
     const std::int64_t laterDay = absoluteDay(later);
-    if (absoluteDay(now) < tarvex::cal::kFirstDay || laterDay > tarvex::cal::kLastDay ||
-        isUnlistedEsfand30(absoluteDay(now)))
+    if (absoluteDay(now) < tarvex::cal::range().firstDay ||
+        laterDay > tarvex::cal::range().lastDay || isUnlistedEsfand30(absoluteDay(now)))
         return;
     const auto untilLater =
         tarvex::ElapsedSeconds(daysAhead, date, hour, minute, second, later, quiet);
