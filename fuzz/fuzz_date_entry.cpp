@@ -9,17 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/reporter.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
 
 namespace {
-class SilentReporter : public tarvex::Reporter {
-  public:
-    void report(std::string_view message) override { last_ = message; }
-
-  private:
-    std::string last_;
-};
 
 struct RoundTrip {
     tarvex::Command there;
@@ -64,7 +58,7 @@ void checkReading(std::u16string_view text) {
 }
 
 void exercise(std::u16string_view text) {
-    SilentReporter reporter;
+    tarvex::SilentReporter reporter;
     checkReading(text);
     (void)tarvex::HasDateSlashes(text);
     for (const RoundTrip& trip : kRoundTrips) {
