@@ -14,6 +14,7 @@
 #include "lists/list_texts.h"
 #include "lists/year_days.h"
 #include "lists/zodiac_months.h"
+#include "platform/atomic_file_writer.h"
 #include "tools/number_field.h"
 
 namespace tarvex::cli {

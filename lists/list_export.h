@@ -9,7 +9,6 @@
 
 #include "calendar/reporter.h"
 // tarvex-cli saves a list with WriteFileAtomically itself.
-#include "platform/atomic_file_writer.h"
 #include "platform/file_writer.h"
 #include "platform/save_file_chooser.h"
 

@@ -12,6 +12,7 @@
 #include "lists/all_dates.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/list_texts.h"
+#include "platform/atomic_file_writer.h"
 #include "tests/list_dialogs/list_dialog_test.h"
 #include "widgets/decorations/clip_player.h"
 

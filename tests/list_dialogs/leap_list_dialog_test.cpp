@@ -9,6 +9,7 @@
 #include "lists/leap_list_dialog.h"
 #include "lists/list_texts.h"
 #include "lists/year_detail_dialog.h"
+#include "platform/atomic_file_writer.h"
 #include "tests/list_dialogs/list_dialog_test.h"
 #include "widgets/decorations/super_tooltip.h"
 

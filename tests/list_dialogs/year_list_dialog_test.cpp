@@ -9,6 +9,7 @@
 #include "commands/command_texts.h"
 #include "lists/list_texts.h"
 #include "lists/year_list_dialog.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/memory_settings_store.h"
 #include "tests/list_dialogs/list_dialog_test.h"
 #include "widgets/decorations/clip_player.h"
