@@ -370,7 +370,7 @@ void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
     EXPECT_TRUE(driven) << action->objectName().toStdString();
 }
 
-TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelAndDaylightInThatOrder) {
+TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightAndTheCalendarRulesInThatOrder) {
     settings_.preset(keys::kColor, "255");
     open();
     WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
@@ -387,8 +387,13 @@ TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelAndDaylightInThatOrder) {
                           Qt::LeftButton);
     });
     using Writes = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(settings_.writes,
-              (Writes{{"COLOR", "511"}, {"BTRANS", "1"}, {"255", "128"}, {"DAYLIGHT", "0"}}));
+    EXPECT_EQ(settings_.writes, (Writes{{"COLOR", "511"},
+                                        {"BTRANS", "1"},
+                                        {"255", "128"},
+                                        {"DAYLIGHT", "0"},
+                                        {"SHAMSIRULE", "0"},
+                                        {"QAMARIRULE", "0"},
+                                        {"QAMARIOFFSET", "0"}}));
     EXPECT_TRUE(messages_.messages.empty());
     // The main window keeps its colour until its next start.
     EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));
