@@ -1,9 +1,10 @@
-// tarvex: starts the application, opens the settings store named after the program and runs the
-// main window until it ends the program.
+// tarvex: starts the application, opens the settings store named after the program, puts the
+// calendar rules it holds in force and runs the main window until it ends the program.
 #include <QApplication>
 #include <csignal>
 
 #include "app/program_tray.h"
+#include "app/rule_choices.h"
 #include "app/tarvex_dlg.h"
 #include "platform/clock.h"
 #include "platform/ini_settings_store.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
 
     const QString name = tarvex::ProgramName();
     tarvex::IniSettingsStore settings(tarvex::SettingsFilePath(name));
+    // The calendar rules are chosen once here, before any conversion.
+    tarvex::cal::setRulesInForce(tarvex::app::StoredRules(settings));
     tarvex::SystemClock clock;
     tarvex::ModalMessageBox messages(name);
     tarvex::EventLoopEnd ending;

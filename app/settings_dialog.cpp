@@ -3,12 +3,15 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <utility>
 
 #include "app/settings_texts.h"
 #include "platform/fonts.h"
@@ -50,6 +53,16 @@ QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
+}
+
+// A choice box holding its choices in the order of their settings values, 0 first.
+QComboBox* makeChoiceBox(QWidget* parent, const char* name, std::string_view first,
+                         std::string_view second) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItem(qt(first));
+    box->addItem(qt(second));
+    return box;
 }
 
 }  // namespace
@@ -147,6 +160,8 @@ void CColorDlgclr::build() {
     daylight_->setObjectName(QStringLiteral("daylightBox"));
     connect(daylight_, &QCheckBox::toggled, this, [this](bool on) { model_.setDaylight(on); });
 
+    QGroupBox* calendar = makeCalendarGroup();
+
     ok_ = makeButton(this, "okButton", texts::kOk);
     ok_->setDefault(true);
     auto* defaultColour = makeButton(this, "defaultColourButton", texts::kDefaultColour);
@@ -171,6 +186,7 @@ void CColorDlgclr::build() {
     layout->addWidget(group);
     layout->addLayout(glassRow);
     layout->addWidget(daylight_);
+    layout->addWidget(calendar);
     layout->addSpacing(kSpacing / 2);
     layout->addLayout(bottom);
 
@@ -178,6 +194,46 @@ void CColorDlgclr::build() {
     setTabOrder(fields_[1], fields_[2]);
     setTabOrder(fields_[2], preview_);
     fields_[0]->setFocus();
+}
+
+QGroupBox* CColorDlgclr::makeCalendarGroup() {
+    auto* group = new QGroupBox(qt(texts::kCalendarGroup), this);
+    group->setObjectName(QStringLiteral("calendarGroup"));
+    shamsiRule_ =
+        makeChoiceBox(group, "shamsiRuleBox", texts::kShamsiArithmetic, texts::kShamsiOfficial);
+    qamariRule_ =
+        makeChoiceBox(group, "qamariRuleBox", texts::kQamariTabular, texts::kQamariUmmAlQura);
+    qamariOffset_ = new QSpinBox(group);
+    qamariOffset_->setObjectName(QStringLiteral("qamariOffsetBox"));
+    qamariOffset_->setRange(-cal::kQamariDayOffsetLimit, cal::kQamariDayOffsetLimit);
+    qamariOffset_->setAlignment(Qt::AlignCenter);
+    // A signed number reads left to right whatever the window's direction.
+    qamariOffset_->setLayoutDirection(Qt::LeftToRight);
+
+    // Connected once the boxes hold their choices, so that filling them changes nothing.
+    connect(shamsiRule_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_.setShamsiRule(static_cast<ShamsiRuleChoice>(index)); });
+    connect(qamariRule_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_.setQamariRule(static_cast<QamariRuleChoice>(index)); });
+    connect(qamariOffset_, &QSpinBox::valueChanged, this,
+            [this](int offset) { model_.setQamariOffset(offset); });
+
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(kSpacing);
+    const std::array<std::pair<std::string_view, QWidget*>, 3> rows = {{
+        {texts::kShamsiRule, shamsiRule_},
+        {texts::kQamariRule, qamariRule_},
+        {texts::kQamariOffset, qamariOffset_},
+    }};
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& [caption, control] = rows[static_cast<std::size_t>(row)];
+        auto* label = new QLabel(qt(caption), group);
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1, Qt::AlignLeading);
+    }
+    grid->setColumnStretch(2, 1);
+    return group;
 }
 
 bool CColorDlgclr::passed(const Refusal& refusal) {
@@ -199,6 +255,10 @@ void CColorDlgclr::showModel() {
     fields_[static_cast<std::size_t>(SettingsField::Level)]->setEnabled(model_.levelEnabled());
     glass_->setChecked(model_.glass());
     daylight_->setChecked(model_.daylight());
+    const RuleChoices& rules = model_.rules();
+    shamsiRule_->setCurrentIndex(static_cast<int>(rules.shamsi));
+    qamariRule_->setCurrentIndex(static_cast<int>(rules.qamari));
+    qamariOffset_->setValue(rules.qamariOffset);
     const Rgb colour = model_.preview();
     QPalette palette = preview_->palette();
     palette.setColor(QPalette::Base, QColor(colour.red, colour.green, colour.blue));

@@ -1,5 +1,6 @@
 // CColorDlgclr: the settings window. The background colour of the main window with its preview,
-// glass mode with its level, and the daylight rule of the world clock; OK hands the values back.
+// glass mode with its level, the daylight rule of the world clock and the calendar rules; OK hands
+// the values back.
 #pragma once
 
 #include <QDialog>
@@ -11,8 +12,11 @@
 #include "platform/settings_store.h"
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace tarvex::app {
 
@@ -32,6 +36,7 @@ class CColorDlgclr final : public QDialog {
   private:
     void build();
     QLineEdit* makeNumberField(const char* name);
+    QGroupBox* makeCalendarGroup();
     // Shows the refusal, if any, and puts the focus in its field; true when there was none.
     bool passed(const Refusal& refusal);
     void showModel();
@@ -44,6 +49,9 @@ class CColorDlgclr final : public QDialog {
     QLineEdit* preview_ = nullptr;
     QCheckBox* glass_ = nullptr;
     QCheckBox* daylight_ = nullptr;
+    QComboBox* shamsiRule_ = nullptr;
+    QComboBox* qamariRule_ = nullptr;
+    QSpinBox* qamariOffset_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

@@ -64,6 +64,7 @@ void StoreSettings(SettingsStore& store, const SettingsValues& values) {
     store.writeInt(settings_keys::kGlass, values.glass ? 1 : 0);
     store.writeInt(settings_keys::kOpacity, values.level);
     store.writeInt(settings_keys::kDaylight, values.daylight ? 1 : 0);
+    WriteRuleChoices(store, values.rules);
 }
 
 SettingsModel::SettingsModel(const SettingsStore& settings, ColourChooser& chooser)
@@ -79,6 +80,7 @@ SettingsModel::SettingsModel(const SettingsStore& settings, ColourChooser& choos
     texts_[indexOf(SettingsField::Level)] = decimal(level_);
 
     daylight_ = settings.readInt(settings_keys::kDaylight, 0) != 0;
+    rules_ = ReadRuleChoices(settings);
 }
 
 const std::u16string& SettingsModel::text(SettingsField field) const {
@@ -160,7 +162,7 @@ Refusal SettingsModel::accept() {
 }
 
 SettingsValues SettingsModel::values() const {
-    return {ColourValue(read_), glass_, level_, daylight_};
+    return {ColourValue(read_), glass_, level_, daylight_, rules_};
 }
 
 }  // namespace tarvex::app

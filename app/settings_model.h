@@ -1,5 +1,5 @@
-// The settings window's model: the three colour fields, glass mode with its level, daylight,
-// what each of the window's actions does with them, and the four settings an OK hands back.
+// The settings window's model: the three colour fields, glass mode with its level, daylight, the
+// calendar rules, what each of the window's actions does with them, and what an OK hands back.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/rule_choices.h"
 #include "platform/colour_chooser.h"
 #include "platform/rgb.h"
 #include "platform/settings_store.h"
@@ -34,15 +35,17 @@ struct SettingsValues {
     bool glass = false;
     int level = kLeastLevel;
     bool daylight = false;
+    RuleChoices rules;
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
-// The settings command after OK: COLOR, BTRANS, 255 and DAYLIGHT, in that order.
+// The settings command after OK: COLOR, BTRANS, 255 and DAYLIGHT, then SHAMSIRULE, QAMARIRULE
+// and QAMARIOFFSET, in that order.
 void StoreSettings(SettingsStore& store, const SettingsValues& values);
 
 class SettingsModel {
   public:
-    // Reads COLOR, BTRANS, 255 and DAYLIGHT as the window opens.
+    // Reads COLOR, BTRANS, 255, DAYLIGHT and the calendar rules as the window opens.
     SettingsModel(const SettingsStore& settings, ColourChooser& chooser);
 
     // The fields as typed; holding a text decides nothing until an action reads it.
@@ -53,6 +56,10 @@ class SettingsModel {
     bool levelEnabled() const { return levelEnabled_; }
     bool daylight() const { return daylight_; }
     void setDaylight(bool on) { daylight_ = on; }
+    const RuleChoices& rules() const { return rules_; }
+    void setShamsiRule(ShamsiRuleChoice rule) { rules_.shamsi = rule; }
+    void setQamariRule(QamariRuleChoice rule) { rules_.qamari = rule; }
+    void setQamariOffset(int offset) { rules_.qamariOffset = offset; }
     Rgb preview() const { return preview_; }
 
     // Every action reads all four fields first; a field that fails stops it with a refusal.
@@ -81,6 +88,7 @@ class SettingsModel {
     bool glass_ = false;
     bool levelEnabled_ = false;
     bool daylight_ = false;
+    RuleChoices rules_;
     Rgb preview_ = kDefaultBackground;
     Rgb read_ = kDefaultBackground;  // low bytes of the colour fields at the last reading
     int level_ = kLeastLevel;

@@ -1,5 +1,6 @@
-// The settings window's own texts: caption, field captions, buttons and the level's range message.
-// Letter forms (Arabic and Persian yeh) and trailing dots are part of each text.
+// The settings window's own texts: caption, field captions, the calendar group, buttons and the
+// level's range message. Letter forms (Arabic and Persian yeh) and trailing dots are part of each
+// text.
 #pragma once
 
 #include <string_view>
@@ -20,6 +21,17 @@ inline constexpr std::string_view kDaylight = "تنظيم زمان گرينوي�
 inline constexpr std::string_view kColourGroup = "انتخاب رنگ پس زمينه";
 inline constexpr std::string_view kChooseColour = "انتخاب رنگ...";
 inline constexpr std::string_view kShowColour = "نمايش رنگ";
+
+// The calendar group: the Shamsi rule, the Qamari calendar and the Qamari day offset. Persian yeh
+// and kaf throughout; the zero-width non-joiners are part of the texts.
+inline constexpr std::string_view kCalendarGroup = "تقویم";
+inline constexpr std::string_view kShamsiRule = "قاعده سال شمسی:";
+inline constexpr std::string_view kShamsiArithmetic = "حسابی (چرخه ۲۸۲۰ ساله)";
+inline constexpr std::string_view kShamsiOfficial = "رسمی (نجومی، مرکز تقویم)";
+inline constexpr std::string_view kQamariRule = "تقویم قمری:";
+inline constexpr std::string_view kQamariTabular = "جدولی";
+inline constexpr std::string_view kQamariUmmAlQura = "ام‌القری";
+inline constexpr std::string_view kQamariOffset = "جابه‌جایی روز قمری:";
 
 // The bottom row.
 inline constexpr std::string_view kOk = "تاييد";

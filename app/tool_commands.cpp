@@ -1,5 +1,6 @@
 // What each menu item opens: every tool's window, modally.
 #include "app/about_dialog.h"
+#include "app/rule_choices.h"
 #include "app/settings_dialog.h"
 #include "app/tarvex_dlg.h"
 #include "lists/all_dates_dialog.h"
@@ -50,11 +51,15 @@ void CTarvexDlg::openTool(MenuCommand command) {
             tools::OpenTimeDialog(this, services_.clock, services_.settings, services_.messages);
             break;
         case MenuCommand::Settings: {
-            // The settings command: what the window hands back on OK is stored, and takes
-            // effect in the main window at its next start.
+            // The settings command: what the window hands back on OK is stored. The colour and
+            // glass mode take effect at the next start; the calendar rules at once, here in the
+            // today panel and in every window at its next conversion.
             CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
-            if (settings.exec() == QDialog::Accepted)
+            if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
+                cal::setRulesInForce(StoredRules(services_.settings));
+                fillToday();
+            }
             break;
         }
         case MenuCommand::About: {

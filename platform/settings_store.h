@@ -1,4 +1,4 @@
-// The settings store: five values kept between runs, each read and written by its key.
+// The settings store: the values kept between runs, each read and written by its key.
 // Nothing is cached; every call goes to the file, so a value written anywhere is seen at the next
 // read.
 #pragma once
@@ -15,6 +15,9 @@ inline constexpr std::string_view kColor = "COLOR";    // main window background
 inline constexpr std::string_view kGlass = "BTRANS";   // glass mode on when not 0
 inline constexpr std::string_view kOpacity = "255";    // glass mode opacity, 0 to 255
 inline constexpr std::string_view kDaylight = "DAYLIGHT";
+inline constexpr std::string_view kShamsiRule = "SHAMSIRULE";      // 0 arithmetic, 1 official
+inline constexpr std::string_view kQamariRule = "QAMARIRULE";      // 0 tabular, 1 Umm al-Qura
+inline constexpr std::string_view kQamariOffset = "QAMARIOFFSET";  // Qamari day offset, -2 to 2
 }  // namespace settings_keys
 
 class SettingsStore {

@@ -1,14 +1,16 @@
 // The settings window driven as a user drives it: what it shows from the stored settings, typing
 // in the colour fields, the colour chooser, the default colour, glass mode and its level, the
-// desktop's messages for bad fields, and what OK and Cancel hand back.
+// desktop's messages for bad fields, the calendar rules, and what OK and Cancel hand back.
 #include "app/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -232,7 +234,7 @@ TEST_F(SettingsWindowTest, AStoredLevelOutOfRangeIsCheckedBeforeEveryAction) {
     retype("levelField", QStringLiteral("128"));
     press("okButton");
     EXPECT_EQ(window_->result(), QDialog::Accepted);
-    EXPECT_EQ(window_->values(), (SettingsValues{16512754, true, 128, false}));
+    EXPECT_EQ(window_->values(), (SettingsValues{16512754, true, 128, false, {}}));
 }
 
 TEST_F(SettingsWindowTest, TheGlassBoxEnablesTheLevelAndOffKeepsTheLevelShown) {
@@ -245,7 +247,7 @@ TEST_F(SettingsWindowTest, TheGlassBoxEnablesTheLevelAndOffKeepsTheLevelShown) {
     EXPECT_EQ(field("levelField")->text(), QStringLiteral("77"));
     clickBox("daylightBox");
     press("okButton");
-    EXPECT_EQ(window_->values(), (SettingsValues{16512754, false, 77, true}));
+    EXPECT_EQ(window_->values(), (SettingsValues{16512754, false, 77, true, {}}));
     EXPECT_TRUE(messages_.messages.empty());
 }
 
@@ -309,12 +311,99 @@ TEST_F(SettingsWindowTest, ThePreviewHandsTheFocusOnToOkOrToAFieldThatFails) {
               std::vector<std::string>{std::string(command_texts::kEnterPositiveInteger)});
 }
 
-TEST(StoreSettings, WritesColourGlassLevelAndDaylightInThatOrder) {
+TEST_F(SettingsWindowTest, OpensOnTheStoredCalendarRulesAndBadValuesShowTheDefaults) {
+    struct Case {
+        const char* shamsi;
+        const char* qamari;
+        const char* offset;
+        int shamsiShown;
+        int qamariShown;
+        int offsetShown;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, 0, 0, 0},
+        {"1", "1", "-2", 1, 1, -2},
+        {"0", "1", "2", 0, 1, 2},
+        {"2", "x", "3", 0, 0, 0},
+        {"-1", "", "-3", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        settings_ = RecordingSettingsStore();
+        if (c.shamsi)
+            settings_.preset(keys::kShamsiRule, c.shamsi);
+        if (c.qamari)
+            settings_.preset(keys::kQamariRule, c.qamari);
+        if (c.offset)
+            settings_.preset(keys::kQamariOffset, c.offset);
+        open();
+        const char* label = c.shamsi ? c.shamsi : "(none)";
+        EXPECT_EQ(find<QComboBox>("shamsiRuleBox")->currentIndex(), c.shamsiShown) << label;
+        EXPECT_EQ(find<QComboBox>("qamariRuleBox")->currentIndex(), c.qamariShown) << label;
+        EXPECT_EQ(find<QSpinBox>("qamariOffsetBox")->value(), c.offsetShown) << label;
+        press("okButton");
+        EXPECT_EQ(window_->values().rules,
+                  (RuleChoices{static_cast<ShamsiRuleChoice>(c.shamsiShown),
+                               static_cast<QamariRuleChoice>(c.qamariShown), c.offsetShown}))
+            << label;
+    }
+}
+
+TEST_F(SettingsWindowTest, TheCalendarGroupOffersBothRulesAndOffsetsFromMinusTwoToTwo) {
+    open();
+    auto* shamsi = find<QComboBox>("shamsiRuleBox");
+    auto* qamari = find<QComboBox>("qamariRuleBox");
+    auto* offset = find<QSpinBox>("qamariOffsetBox");
+    EXPECT_EQ(shamsi->itemText(0), QStringLiteral("حسابی (چرخه ۲۸۲۰ ساله)"));
+    EXPECT_EQ(shamsi->itemText(1), QStringLiteral("رسمی (نجومی، مرکز تقویم)"));
+    EXPECT_EQ(qamari->itemText(0), QStringLiteral("جدولی"));
+    EXPECT_EQ(qamari->itemText(1), QStringLiteral("ام\u200cالقری"));
+    // Chosen from the keyboard; the offset stops at its ends.
+    QTest::keyClick(shamsi, Qt::Key_Down);
+    QTest::keyClick(qamari, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(offset, Qt::Key_Down);
+    EXPECT_EQ(offset->value(), -2);
+    press("okButton");
+    EXPECT_EQ(window_->result(), QDialog::Accepted);
+    EXPECT_EQ(window_->values().rules,
+              (RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -2}));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(offset, Qt::Key_Up);
+    EXPECT_EQ(offset->value(), 2);
+}
+
+TEST_F(SettingsWindowTest, ChangedCalendarRulesThenCancelStoreNothing) {
+    settings_.preset(keys::kShamsiRule, "1");
+    open();
+    QTest::keyClick(find<QComboBox>("shamsiRuleBox"), Qt::Key_Up);
+    QTest::keyClick(find<QComboBox>("qamariRuleBox"), Qt::Key_Down);
+    QTest::keyClick(find<QSpinBox>("qamariOffsetBox"), Qt::Key_Up);
+    press("cancelButton");
+    EXPECT_EQ(window_->result(), QDialog::Rejected);
+    EXPECT_TRUE(settings_.writes.empty());
+    EXPECT_EQ(ReadRuleChoices(settings_),
+              (RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Tabular, 0}));
+}
+
+TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatOrder) {
     RecordingSettingsStore store;
-    StoreSettings(store, {16512754, true, 200, false});
+    StoreSettings(store, {16512754, true, 200, false, {}});
+    StoreSettings(
+        store,
+        {255, false, 30, true, {ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -1}});
     using Writes = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(store.writes,
-              (Writes{{"COLOR", "16512754"}, {"BTRANS", "1"}, {"255", "200"}, {"DAYLIGHT", "0"}}));
+    EXPECT_EQ(store.writes, (Writes{{"COLOR", "16512754"},
+                                    {"BTRANS", "1"},
+                                    {"255", "200"},
+                                    {"DAYLIGHT", "0"},
+                                    {"SHAMSIRULE", "0"},
+                                    {"QAMARIRULE", "0"},
+                                    {"QAMARIOFFSET", "0"},
+                                    {"COLOR", "255"},
+                                    {"BTRANS", "0"},
+                                    {"255", "30"},
+                                    {"DAYLIGHT", "1"},
+                                    {"SHAMSIRULE", "1"},
+                                    {"QAMARIRULE", "1"},
+                                    {"QAMARIOFFSET", "-1"}}));
 }
 
 }  // namespace

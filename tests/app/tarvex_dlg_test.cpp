@@ -20,6 +20,7 @@
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
 #include "app/menu_commands.h"
+#include "calendar/rules.h"
 #include "commands/command_texts.h"
 #include "fake_tray.h"
 #include "fakes.h"
@@ -369,7 +370,7 @@ void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
     EXPECT_TRUE(driven) << action->objectName().toStdString();
 }
 
-TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelAndDaylightInThatOrder) {
+TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightAndTheCalendarRulesInThatOrder) {
     settings_.preset(keys::kColor, "255");
     open();
     WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
@@ -386,8 +387,13 @@ TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelAndDaylightInThatOrder) {
                           Qt::LeftButton);
     });
     using Writes = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(settings_.writes,
-              (Writes{{"COLOR", "511"}, {"BTRANS", "1"}, {"255", "128"}, {"DAYLIGHT", "0"}}));
+    EXPECT_EQ(settings_.writes, (Writes{{"COLOR", "511"},
+                                        {"BTRANS", "1"},
+                                        {"255", "128"},
+                                        {"DAYLIGHT", "0"},
+                                        {"SHAMSIRULE", "0"},
+                                        {"QAMARIRULE", "0"},
+                                        {"QAMARIOFFSET", "0"}}));
     EXPECT_TRUE(messages_.messages.empty());
     // The main window keeps its colour until its next start.
     EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -409,6 +415,27 @@ TEST_F(MainWindowTest, SettingsWithALevelTooLowThenCancelStoresNothing) {
     });
     EXPECT_EQ(messages_.messages, std::vector<std::string>{"Enter an integer between 30 and 255."});
     EXPECT_TRUE(settings_.writes.empty());
+}
+
+TEST_F(MainWindowTest, SettingsOkPutsTheStoredCalendarRulesInForceAtOnce) {
+    const cal::ScopedRules restore(cal::kDefaultRules);
+    settings_.preset(keys::kShamsiRule, "1");
+    settings_.preset(keys::kQamariOffset, "1");
+    clock_.set({2025, 3, 20, 12, 0, 0, 0});
+    open();
+    EXPECT_EQ(text("todayShamsiValue"), QStringLiteral("1404/01/01"));
+    EXPECT_EQ(text("todayQamariValue"), QStringLiteral("1446/09/21"));
+    WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+    });
+    // The today panel at once, without waiting for its timer, and the next conversion.
+    EXPECT_EQ(text("todayShamsiValue"), QStringLiteral("1403/12/30"));
+    EXPECT_EQ(text("todayQamariValue"), QStringLiteral("1446/09/22"));
+    type(QStringLiteral("1404/01/01"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(text("resultField"), QStringLiteral("2025/03/21"));
+    EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutBoxInTheStoredLanguage) {
