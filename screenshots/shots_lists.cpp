@@ -1,6 +1,6 @@
 // Pictures of the list windows: the Shamsi leap list with its tooltip, the year-detail window,
-// the two year day lists, the all-dates table filtered on Friday, and the zodiac months with
-// their balloon and one constellation's picture.
+// the two year day lists (the Shamsi one also under the official rule), the all-dates table
+// filtered on Friday, and the zodiac months with their balloon and one constellation's picture.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "calendar/rules.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/leap_list_dialog.h"
 #include "lists/year_detail_dialog.h"
@@ -85,6 +86,13 @@ void renderYearLists(const QDir& out, NoChooser& chooser, FileWriter& files, Rep
     enter(shamsi, "1403");
     find<deco::ColourList>(shamsi, "dayList")->scrollToTop();
     save(shamsi, out, "year-shamsi.png");
+    {
+        // The last days of 1403 under the official rule, which gives it a 30 Esfand.
+        const cal::ScopedRules official({&cal::kShamsiOfficialRule, &cal::kQamariCycleRule, 0});
+        enter(shamsi, "1403");
+        find<deco::ColourList>(shamsi, "dayList")->scrollToBottom();
+        save(shamsi, out, "year-shamsi-official.png");
+    }
 
     lists::CStartDlg miladi(chooser, files, messages);
     miladi.show();

@@ -1,4 +1,5 @@
-// Pictures of the settings window and of the About box in both languages, the clock stopped at
+// Pictures of the settings window (with the calendar rules as they come and as chosen) and of the
+// About box in both languages, the clock stopped at
 // a fixed moment.
 #include <QApplication>
 #include <QDialog>
@@ -29,8 +30,13 @@ void save(QDialog& window, const QDir& out, const char* file) {
     window.grab().save(out.filePath(QString::fromLatin1(file)));
 }
 
-void renderSettings(const QDir& out) {
+void renderSettings(const QDir& out, bool otherRules, const char* file) {
     MemorySettingsStore settings;
+    if (otherRules) {
+        settings.writeInt(settings_keys::kShamsiRule, 1);
+        settings.writeInt(settings_keys::kQamariRule, 1);
+        settings.writeInt(settings_keys::kQamariOffset, 1);
+    }
     settings.writeText(settings_keys::kColor, std::to_string(app::ColourValue(kPictureColour)));
     settings.writeInt(settings_keys::kGlass, 1);
     settings.writeInt(settings_keys::kOpacity, kPictureLevel);
@@ -38,7 +44,7 @@ void renderSettings(const QDir& out) {
     QtColourChooser colours;
     ModalMessageBox messages(QStringLiteral("tarvex"));
     app::CColorDlgclr window(settings, colours, messages);
-    save(window, out, "settings.png");
+    save(window, out, file);
 }
 
 void renderAbout(const QDir& out, int language, const char* file) {
@@ -51,7 +57,8 @@ void renderAbout(const QDir& out, int language, const char* file) {
 
 const tarvex::shots::Registration reg{"settings-about", [](const QDir& out) {
                                           deco::WindowAnimation::setInstant(true);
-                                          renderSettings(out);
+                                          renderSettings(out, false, "settings.png");
+                                          renderSettings(out, true, "settings-rules.png");
                                           renderAbout(out, 0, "about-persian.png");
                                           renderAbout(out, 1, "about-english.png");
                                       }};
