@@ -2,6 +2,8 @@
 // them, run in-process. A moment read from a text is written back and read again to the same
 // instant, a time of day is accepted exactly when it is two-digit fields in range, and a command
 // line gives the same output with its moment spelt again at Greenwich.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,18 @@ constexpr char kInputStart = '\x02';
 constexpr int kLastIsoYear = 9999;
 // A zone with a history: offsets of minutes, summer times that began and ended.
 constexpr const char* kZone = "Asia/Tehran";
+// The commands that print a whole list run for one command line in 16 (drawn by a hash of the
+// bytes, so that a mutation anywhere draws again): a list costs a hundred times a date.
+constexpr std::array<std::string_view, 4> kListCommands = {"leap", "year", "table", "rules-diff"};
+constexpr std::uint32_t kListShare = 16;
+constexpr std::uint32_t kHashStart = 2166136261u;
+constexpr std::uint32_t kHashPrime = 16777619u;
+
+std::uint32_t drawOf(std::string_view bytes) {
+    std::uint32_t hash = kHashStart;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
+    return hash;
+}
 
 void check(bool holds) {
     if (!holds)
@@ -108,6 +122,7 @@ RunResult run(const std::vector<std::string_view>& args, std::string_view input)
 // The words of a command line after --now, cut at 0x01; after a 0x02 comes standard input. No
 // word may ask for a save: a fuzzer writes no files.
 void checkCommandLine(std::string_view bytes) {
+    const bool listsDrawn = drawOf(bytes) % kListShare == 0;
     const std::size_t inputStart = bytes.find(kInputStart);
     const std::string_view input =
         inputStart == std::string_view::npos ? std::string_view() : bytes.substr(inputStart + 1);
@@ -117,6 +132,9 @@ void checkCommandLine(std::string_view bytes) {
         const std::size_t end = bytes.find(kWordEnd, start);
         args.push_back(bytes.substr(start, end == std::string_view::npos ? end : end - start));
         if (args.back() == "--save")
+            return;
+        if (!listsDrawn && std::find(kListCommands.begin(), kListCommands.end(), args.back()) !=
+                               kListCommands.end())
             return;
         if (end == std::string_view::npos)
             break;
