@@ -2,6 +2,9 @@
 // calendar rules it holds in force and runs the main window until it ends the program.
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/program_tray.h"
 #include "app/rule_choices.h"
@@ -13,7 +16,39 @@
 #include "platform/program_identity.h"
 #include "platform/qt_colour_chooser.h"
 
+namespace {
+
+// The status of a start with no display to open the window on.
+constexpr int kExitNoDisplay = 2;
+
+bool set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt ends the program with an abort when its platform cannot open a display; say so first.
+// A platform chosen by the user (QT_QPA_PLATFORM, -platform) is left to Qt.
+bool displayReachable(int argc, char** argv) {
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform="))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (!displayReachable(argc, argv)) {
+        std::fputs(
+            "tarvex: no display to open the window on (DISPLAY is not set); tarvex-cli "
+            "gives the same answers in a terminal\n",
+            stderr);
+        return kExitNoDisplay;
+    }
     // A file-size limit makes a save fail with a message instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
