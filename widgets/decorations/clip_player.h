@@ -1,10 +1,13 @@
 // The animation control of the windows: opens a numbered clip, plays it in a loop from its
-// second frame to its last on a ticker, stops and closes it. The frame is drawn to fit the widget.
+// second frame to its last on a ticker, stops and closes it. Each frame is drawn once to fit the
+// widget at its pixel density and then copied; the ticker rests while the control is hidden.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/ticker.h"
 
@@ -24,6 +27,8 @@ class ClipPlayer : public QWidget {
     void play();
     // Stops on the frame shown.
     void stop();
+    // While the control is hidden (its window hidden or minimised) a playing clip's ticker
+    // rests; shown again, the clip plays from frame 1.
     // Stops and empties the control.
     void closeClip();
 
@@ -39,10 +44,13 @@ class ClipPlayer : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void showFrame(int frame);
     void advance();
+    const QPixmap& framePicture(int frame);
 
     std::unique_ptr<Ticker> ticker_;
     std::chrono::milliseconds frameTime_{0};
@@ -50,6 +58,13 @@ class ClipPlayer : public QWidget {
     int frameCount_ = 0;
     int frame_ = 0;
     QSize naturalSize_;
+    bool looping_ = false;  // played and not stopped since, whether the ticker runs or rests
+    bool hidden_ = false;   // hidden since the last show
+    // The frames drawn so far for the size and pixel ratio they were drawn at; a null picture
+    // is a frame not drawn yet.
+    std::vector<QPixmap> frames_;
+    QSize framesSize_;
+    qreal framesRatio_ = 0;
 };
 
 }  // namespace tarvex::deco
