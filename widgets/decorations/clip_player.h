@@ -23,12 +23,11 @@ class ClipPlayer : public QWidget {
     // program has no clip under. An open clip is closed first.
     bool open(int clip);
     // Plays the open clip from frame 1 to the last, repeating without end; a restart, not a
-    // resume, when it was stopped part way.
+    // resume, when it was stopped part way. While the control is hidden (its window hidden or
+    // minimised) the ticker rests; shown again, the clip plays from frame 1.
     void play();
     // Stops on the frame shown.
     void stop();
-    // While the control is hidden (its window hidden or minimised) a playing clip's ticker
-    // rests; shown again, the clip plays from frame 1.
     // Stops and empties the control.
     void closeClip();
 
