@@ -15,6 +15,7 @@
 #include "platform/process_end.h"
 #include "platform/program_identity.h"
 #include "platform/qt_colour_chooser.h"
+#include "platform/x11_repaints.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     }
     // A file-size limit makes a save fail with a message instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    tarvex::SendRepaintsThroughTheXConnection();
     QApplication application(argc, argv);
     // The window hides in the tray and message boxes come and go; only the close box and the
     // tray's exit item end the program.

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "bench/application.h"
 #include "bench/counting_reporter.h"
 #include "lists/all_dates_dialog.h"
 #include "lists/leap_list_dialog.h"
@@ -59,18 +60,7 @@ BENCHMARK(AllDatesModel)->Name("lists/AllDatesModel")->Unit(benchmark::kMicrosec
 
 #ifdef TARVEX_BENCH_WIDGETS
 
-// The widgets need the application object; it is made at the first widget timing and kept until
-// the program ends, as a window program keeps its own.
-void EnsureApplication() {
-    if (QApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tarvex_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+using tarvex::bench::EnsureApplication;
 
 class CancellingChooser final : public tarvex::SaveFileChooser {
   public:

@@ -1,5 +1,5 @@
-// The settings store over the INI file: every read opens the file afresh, every write edits the
-// one value in place and replaces the file atomically.
+// The settings store over the INI file: a read opens the file again whenever it has changed, every
+// write edits the one value in place and replaces the file atomically.
 #include "platform/ini_settings_store.h"
 
 #include <QDir>
@@ -10,8 +10,19 @@
 
 namespace tarvex {
 
+const SettingsFileRead& IniSettingsStore::contents() const {
+    const std::string path = QFile::encodeName(filePath_).toStdString();
+    // Stamped before reading: a change while reading makes the next stamp differ.
+    const std::optional<SettingsFileStamp> stamp = StampSettingsFile(path);
+    if (stamp && stamp == lastStamp_)
+        return lastRead_;
+    lastRead_ = ReadSettingsFile(path);
+    lastStamp_ = lastRead_.state == SettingsFileRead::State::Read ? stamp : std::nullopt;
+    return lastRead_;
+}
+
 std::optional<std::string> IniSettingsStore::read(std::string_view key) const {
-    const SettingsFileRead file = ReadSettingsFile(QFile::encodeName(filePath_).toStdString());
+    const SettingsFileRead& file = contents();
     if (file.state != SettingsFileRead::State::Read)
         return std::nullopt;
     return ini::ReadValue(file.bytes, key, key);
@@ -21,6 +32,9 @@ void IniSettingsStore::write(std::string_view key, std::string_view text) {
     // A file that cannot be read is never replaced, as its content would be lost; nor is one
     // the edit cannot go into without harm. Either way nothing is reported, and the next read
     // shows what the file holds.
+    // The file is read afresh, and so is it at the next read: a replacement made within the
+    // file system's clock step could otherwise look unchanged.
+    lastStamp_.reset();
     const std::string path = QFile::encodeName(filePath_).toStdString();
     const SettingsFileRead file = ReadSettingsFile(path);
     if (file.state == SettingsFileRead::State::Unusable)

@@ -1,9 +1,12 @@
 // The settings store in an INI file: one section per key holding one key of the same name
 // ([LANG] then LANG=1), values as decimal text; a write changes that value and nothing else.
+// Every read sees the file as it is now: the store keeps the bytes it last read and reads again
+// when the file's stamp (which file, size, change times) differs.
 #pragma once
 
 #include <QString>
 
+#include "platform/settings_file.h"
 #include "platform/settings_store.h"
 
 namespace tarvex {
@@ -22,8 +25,12 @@ class IniSettingsStore final : public SettingsStore {
   private:
     std::optional<std::string> read(std::string_view key) const;
     void write(std::string_view key, std::string_view text);
+    // The file's bytes, from the last reading while the file's stamp is unchanged.
+    const SettingsFileRead& contents() const;
 
     QString filePath_;
+    mutable SettingsFileRead lastRead_;
+    mutable std::optional<SettingsFileStamp> lastStamp_;  // nothing: read afresh next time
 };
 
 // NAME.INI in the desktop's configuration folder: $XDG_CONFIG_HOME, or ~/.config when that is

@@ -47,6 +47,15 @@ SettingsFileRead ReadSettingsFile(const std::string& path) {
     return file;
 }
 
+std::optional<SettingsFileStamp> StampSettingsFile(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return SettingsFileStamp{status.st_dev,         status.st_ino,          status.st_size,
+                             status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                             status.st_ctim.tv_nsec};
+}
+
 bool ReplaceSettingsFile(const std::string& path, std::string_view bytes) {
     return !ReplaceFileContents(path, bytes, MissingFolders::Make);
 }

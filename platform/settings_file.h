@@ -2,6 +2,8 @@
 // the old content or the new one.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,22 @@ struct SettingsFileRead {
 };
 
 SettingsFileRead ReadSettingsFile(const std::string& path);
+
+// What tells one state of the file from another without reading it: which file it is, its size,
+// and when its content and its status last changed (to the nanosecond the file system keeps).
+struct SettingsFileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    friend bool operator==(const SettingsFileStamp&, const SettingsFileStamp&) = default;
+};
+
+// The stamp of the regular file at path (links followed); nothing for anything else.
+std::optional<SettingsFileStamp> StampSettingsFile(const std::string& path);
 
 // Puts the bytes in place of the file as every save of the program does (ReplaceFileContents),
 // making a missing folder. False when it failed; the file is then as it was.

@@ -1,5 +1,5 @@
 // The settings store: the values kept between runs, each read and written by its key.
-// Nothing is cached; every call goes to the file, so a value written anywhere is seen at the next
+// Every call sees the values as they are now, so a value written anywhere is seen at the next
 // read.
 #pragma once
 

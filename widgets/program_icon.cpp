@@ -108,10 +108,24 @@ QPixmap DrawProgramIcon(IconId id, int size) {
     return pixmap;
 }
 
-QIcon ProgramIcon(IconId id) {
+namespace {
+
+QIcon drawAllSizes(IconId id) {
     QIcon icon;
     for (int size : kIconSizes) icon.addPixmap(DrawProgramIcon(id, size));
     return icon;
+}
+
+}  // namespace
+
+const QIcon& ProgramIcon(IconId id) {
+    // Each is kept to the end of the program, past the application object, so never destroyed.
+    if (id == IconId::Tray) {
+        static const QIcon* const tray = new QIcon(drawAllSizes(IconId::Tray));
+        return *tray;
+    }
+    static const QIcon* const window = new QIcon(drawAllSizes(IconId::Window));
+    return *window;
 }
 
 }  // namespace tarvex::widgets

@@ -14,7 +14,7 @@ enum class IconId {
 // One picture of the icon, size by size pixels.
 QPixmap DrawProgramIcon(IconId id, int size);
 
-// Every size the desktop asks for.
-QIcon ProgramIcon(IconId id);
+// Every size the desktop asks for, drawn at the first call and the same icon from then on.
+const QIcon& ProgramIcon(IconId id);
 
 }  // namespace tarvex::widgets

@@ -1,6 +1,6 @@
 // The settings store on disk: where the file lives, its layout, the defaults, the reading of
-// what a person may have typed into it, that a write keeps everything else, and that nothing is
-// cached between calls.
+// what a person may have typed into it, that a write keeps everything else, and that every call
+// sees the file as it is now.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -138,6 +138,9 @@ TEST_F(SettingsFileTest, EveryCallSeesTheFileAsItIsNow) {
     putFile("[LANG]\nLANG=0\n[DAYLIGHT]\nDAYLIGHT=1\n");
     EXPECT_EQ(store.readInt(keys::kLanguage, 1), 0);
     EXPECT_EQ(store.readInt(keys::kDaylight, 0), 1);
+    // An edit that keeps the file's size is seen too.
+    putFile("[LANG]\nLANG=1\n[DAYLIGHT]\nDAYLIGHT=1\n");
+    EXPECT_EQ(store.readInt(keys::kLanguage, 0), 1);
     // A value written by a second store is seen by the first.
     IniSettingsStore(path()).writeInt(keys::kDaylight, 0);
     EXPECT_EQ(store.readInt(keys::kDaylight, 1), 0);
@@ -272,6 +275,7 @@ TEST_F(SettingsFileTest, WhatCannotBeReadAsAFileGivesDefaultsAndIsLeftAlone) {
 
     // A file the user may not read is never replaced, though the folder would allow it.
     putFile("[LANG]\nLANG=1\n");
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 1);  // read before it is locked away
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0);
     {

@@ -276,6 +276,7 @@ TEST_F(MainWindowTest, MinimisingHidesBehindOneTrayIconWithTheFirstDate) {
     EXPECT_FALSE(window_->isVisible());
     ASSERT_EQ(tray_->tooltips.size(), 1u);
     EXPECT_EQ(tray_->tooltips[0], QStringLiteral("1403/01/01"));
+    EXPECT_FALSE(find<LoopingClip>("mainClip")->playing());  // no clip ticks in the tray
 
     tray_->chooseShow();
     EXPECT_TRUE(window_->isVisible());

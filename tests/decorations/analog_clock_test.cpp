@@ -1,9 +1,10 @@
-// The analog clock: hand directions for fixed times, its natural size, the injected clock and
-// the once-a-second redraw on a ticker driven by hand.
+// The analog clock: hand directions for fixed times, its natural size, the injected clock, the
+// once-a-second redraw on a ticker driven by hand and its rest while hidden.
 #include "widgets/decorations/analog_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <chrono>
 #include <memory>
 
@@ -68,6 +69,36 @@ TEST(AnalogClock, ShowsTheInjectedClockAndFollowsItEverySecond) {
     const QDateTime held = clock.shownTime();
     ticker.advance();
     EXPECT_EQ(clock.shownTime(), held);
+}
+
+TEST(AnalogClock, RestsWhileItsWindowIsHiddenAndCatchesUpWhenShown) {
+    const QDateTime start(QDate(2024, 3, 20), QTime(10, 8, 30));
+    int reads = 0;
+    auto ticks = std::make_unique<ManualTicker>();
+    ManualTicker& ticker = *ticks;
+    QWidget window;
+    auto* clock = new AnalogClock(
+        &window, [&] { return start.addSecs(reads++); }, std::move(ticks));
+    clock->setPictures(bitmap(kClockFaceBitmap), bitmap(kDateWindowBitmap));
+    clock->start();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(clock->isRunning());
+
+    window.hide();
+    EXPECT_FALSE(clock->isRunning());
+    const QDateTime hidden = clock->shownTime();
+    ticker.advance(3);
+    EXPECT_EQ(clock->shownTime(), hidden);
+    reads += 5;  // time passes while hidden
+    window.show();
+    EXPECT_TRUE(clock->isRunning());
+    EXPECT_GT(hidden.secsTo(clock->shownTime()), 5);
+
+    clock->stop();
+    window.hide();
+    window.show();
+    EXPECT_FALSE(clock->isRunning());
 }
 
 TEST(AnalogClock, DrawsDifferentHandsForDifferentTimes) {

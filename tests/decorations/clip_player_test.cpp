@@ -1,5 +1,6 @@
 // The clip player and the clip catalogue: which numbers open, the loop from frame 1 to the
-// last, stop and close, and that every clip draws moving pictures.
+// last, stop and close, the rest while hidden, the frames drawn once, and that every clip draws
+// moving pictures.
 #include "widgets/decorations/clip_player.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -118,6 +120,84 @@ TEST(ClipPlayer, StopHoldsTheFramePlayRestartsAtFrameOneCloseEmpties) {
     EXPECT_FALSE(player.isPlaying());
     player.play();
     EXPECT_FALSE(player.isPlaying());
+}
+
+// A player inside a window, on a ticker the test drives.
+struct PlayerInAWindow {
+    PlayerInAWindow() {
+        auto ticks = std::make_unique<ManualTicker>();
+        ticker = ticks.get();
+        player = new ClipPlayer(&window, std::move(ticks));
+        player->resize(player->sizeHint());
+    }
+    QWidget window;
+    ManualTicker* ticker = nullptr;
+    ClipPlayer* player = nullptr;
+};
+
+TEST(ClipPlayer, RestsWhileItsWindowIsHiddenOrMinimisedAndStartsOverFromFrameOneWhenShown) {
+    for (const bool minimise : {false, true}) {
+        SCOPED_TRACE(minimise ? "minimised" : "hidden");
+        PlayerInAWindow shown;
+        ClipPlayer& player = *shown.player;
+        ASSERT_TRUE(player.open(kMainWindowClip));
+        player.play();
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        shown.ticker->advance(3);
+        ASSERT_EQ(player.currentFrame(), 4);
+
+        if (minimise)
+            shown.window.setWindowState(Qt::WindowMinimized);
+        else
+            shown.window.hide();
+        EXPECT_FALSE(player.isPlaying());
+        shown.ticker->advance(2);
+        EXPECT_EQ(player.currentFrame(), 4);
+
+        if (minimise)
+            shown.window.setWindowState(Qt::WindowNoState);
+        else
+            shown.window.show();
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_EQ(player.currentFrame(), 1);
+        shown.ticker->advance(2);
+        EXPECT_EQ(player.currentFrame(), 3);
+
+        // A clip stopped by its window stays stopped through hiding and showing.
+        player.stop();
+        shown.window.hide();
+        shown.window.show();
+        EXPECT_FALSE(player.isPlaying());
+    }
+}
+
+TEST(ClipPlayer, ShowsTheSamePicturesEveryLoopAndDrawsThemAgainForANewSize) {
+    PlayerInAWindow shown;
+    ClipPlayer& player = *shown.player;
+    ASSERT_TRUE(player.open(kMainWindowClip));
+    player.play();
+    const int loop = player.frameCount() - 1;
+    std::vector<QImage> firstLoop;
+    for (int i = 0; i < 2 * loop; ++i) {
+        const QImage picture = player.grab().toImage();
+        if (i < loop)
+            firstLoop.push_back(picture);
+        else
+            EXPECT_EQ(picture, firstLoop[static_cast<std::size_t>(i - loop)]) << "frame " << i;
+        shown.ticker->advance();
+    }
+    EXPECT_NE(firstLoop.front(), firstLoop[static_cast<std::size_t>(loop / 2)]);
+
+    // Made larger, the player shows what a new player of that size shows.
+    const QSize larger = player.size() * 2;
+    player.resize(larger);
+    player.play();
+    PlayerInAWindow fresh;
+    fresh.player->resize(larger);
+    ASSERT_TRUE(fresh.player->open(kMainWindowClip));
+    fresh.player->play();
+    EXPECT_EQ(player.grab().toImage(), fresh.player->grab().toImage());
 }
 
 QImage frameImage(int clip, int frame) {

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QShowEvent>
 #include <cmath>
 
 #include "platform/qt_ticker.h"
@@ -61,11 +62,27 @@ QSize AnalogClock::naturalSize() const {
 }
 
 void AnalogClock::start() {
+    running_ = true;
     tick();
-    ticker_->start(kTick);
+    if (!hidden_)
+        ticker_->start(kTick);
 }
 
 void AnalogClock::stop() {
+    running_ = false;
+    ticker_->stop();
+}
+
+void AnalogClock::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    hidden_ = false;
+    if (running_)
+        start();
+}
+
+void AnalogClock::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    hidden_ = true;
     ticker_->stop();
 }
 

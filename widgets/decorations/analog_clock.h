@@ -1,5 +1,6 @@
 // A clock control: draws its face and date-window pictures with hour, minute and second hands
-// and the day of the month, redrawn once a second from a clock function on a ticker.
+// and the day of the month, redrawn once a second from a clock function on a ticker, which rests
+// while the clock is hidden.
 #pragma once
 
 #include <QDateTime>
@@ -33,7 +34,8 @@ class AnalogClock : public QWidget {
     // The face (its size is the clock's natural size) and the date window drawn on it.
     void setPictures(const QPixmap& face, const QPixmap& dateWindow);
     QSize naturalSize() const;
-    // Shows the time now and then once a second until stopped or destroyed.
+    // Shows the time now and then once a second until stopped or destroyed; while the clock is
+    // hidden (its window hidden or minimised) the ticker rests and the clock catches up on show.
     void start();
     void stop();
     bool isRunning() const { return ticker_->isRunning(); }
@@ -44,6 +46,8 @@ class AnalogClock : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void tick();
@@ -53,6 +57,8 @@ class AnalogClock : public QWidget {
     QPixmap dateWindow_;
     std::unique_ptr<Ticker> ticker_;
     QDateTime shown_;
+    bool running_ = false;  // started and not stopped since, whether the ticker runs or rests
+    bool hidden_ = false;   // hidden since the last show
 };
 
 }  // namespace tarvex::deco

@@ -1,7 +1,9 @@
-// The clip player: a ticker steps through the frames of the clip catalogue.
+// The clip player: a ticker steps through the frames of the clip catalogue, each drawn once into a
+// picture and copied on every later showing.
 #include "widgets/decorations/clip_player.h"
 
 #include <QPainter>
+#include <QShowEvent>
 
 #include "platform/qt_ticker.h"
 #include "widgets/decorations/clips.h"
@@ -28,6 +30,7 @@ bool ClipPlayer::open(int clip) {
     frameCount_ = format->frameCount;
     naturalSize_ = format->size;
     frameTime_ = std::chrono::milliseconds(format->frameMs);
+    frames_.assign(static_cast<std::size_t>(frameCount_), QPixmap());
     updateGeometry();
     showFrame(0);
     return true;
@@ -36,19 +39,23 @@ bool ClipPlayer::open(int clip) {
 void ClipPlayer::play() {
     if (clip_ == 0)
         return;
+    looping_ = true;
     showFrame(std::min(kLoopStartFrame, frameCount_ - 1));
-    ticker_->start(frameTime_);
+    if (!hidden_)
+        ticker_->start(frameTime_);
 }
 
 void ClipPlayer::stop() {
+    looping_ = false;
     ticker_->stop();
 }
 
 void ClipPlayer::closeClip() {
-    ticker_->stop();
+    stop();
     clip_ = 0;
     frameCount_ = 0;
     frame_ = 0;
+    frames_.clear();
     update();
 }
 
@@ -57,10 +64,41 @@ QSize ClipPlayer::sizeHint() const {
 }
 
 void ClipPlayer::paintEvent(QPaintEvent*) {
-    if (clip_ == 0)
+    if (clip_ == 0 || size().isEmpty())
         return;
     QPainter painter(this);
-    drawClipFrame(painter, clip_, frame_, QRectF(rect()));
+    painter.drawPixmap(0, 0, framePicture(frame_));
+}
+
+const QPixmap& ClipPlayer::framePicture(int frame) {
+    const qreal ratio = devicePixelRatioF();
+    if (framesSize_ != size() || framesRatio_ != ratio) {
+        frames_.assign(static_cast<std::size_t>(frameCount_), QPixmap());
+        framesSize_ = size();
+        framesRatio_ = ratio;
+    }
+    QPixmap& picture = frames_[static_cast<std::size_t>(frame)];
+    if (picture.isNull()) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        drawClipFrame(painter, clip_, frame, QRectF(QPointF(0, 0), QSizeF(size())));
+    }
+    return picture;
+}
+
+void ClipPlayer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    hidden_ = false;
+    if (looping_)
+        play();
+}
+
+void ClipPlayer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    hidden_ = true;
+    ticker_->stop();
 }
 
 void ClipPlayer::showFrame(int frame) {

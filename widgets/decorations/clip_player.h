@@ -1,10 +1,13 @@
 // The animation control of the windows: opens a numbered clip, plays it in a loop from its
-// second frame to its last on a ticker, stops and closes it. The frame is drawn to fit the widget.
+// second frame to its last on a ticker, stops and closes it. Each frame is drawn once to fit the
+// widget at its pixel density and then copied; the ticker rests while the control is hidden.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/ticker.h"
 
@@ -20,7 +23,8 @@ class ClipPlayer : public QWidget {
     // program has no clip under. An open clip is closed first.
     bool open(int clip);
     // Plays the open clip from frame 1 to the last, repeating without end; a restart, not a
-    // resume, when it was stopped part way.
+    // resume, when it was stopped part way. While the control is hidden (its window hidden or
+    // minimised) the ticker rests; shown again, the clip plays from frame 1.
     void play();
     // Stops on the frame shown.
     void stop();
@@ -39,10 +43,13 @@ class ClipPlayer : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void showFrame(int frame);
     void advance();
+    const QPixmap& framePicture(int frame);
 
     std::unique_ptr<Ticker> ticker_;
     std::chrono::milliseconds frameTime_{0};
@@ -50,6 +57,13 @@ class ClipPlayer : public QWidget {
     int frameCount_ = 0;
     int frame_ = 0;
     QSize naturalSize_;
+    bool looping_ = false;  // played and not stopped since, whether the ticker runs or rests
+    bool hidden_ = false;   // hidden since the last show
+    // The frames drawn so far for the size and pixel ratio they were drawn at; a null picture
+    // is a frame not drawn yet.
+    std::vector<QPixmap> frames_;
+    QSize framesSize_;
+    qreal framesRatio_ = 0;
 };
 
 }  // namespace tarvex::deco
