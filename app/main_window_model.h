@@ -10,6 +10,7 @@
 
 #include "calendar/reporter.h"
 #include "commands/checks.h"
+#include "commands/command_texts.h"
 #include "commands/language.h"
 #include "platform/clock.h"
 #include "platform/rgb.h"
@@ -34,6 +35,11 @@ struct MainFields {
     std::string inputLeapMark;
     std::string resultLeapMark;
 };
+
+// Every caption the two date rows can show: the first words, then a calendar word each.
+inline constexpr std::array<std::string_view, 5> kRowCaptions = {
+    command_texts::kInputCaptionStart, command_texts::kResultCaptionStart,
+    command_texts::kShamsiWord, command_texts::kMiladiWord, command_texts::kQamariWord};
 
 // Button order: the six commands in Command order, then refresh.
 inline constexpr int kButtonCount = 7;

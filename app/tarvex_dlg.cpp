@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
@@ -102,7 +103,8 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
-      model_(services.settings, services.clock, services.messages) {
+      messages_(services.messages, [this] { showFields(); }),
+      model_(services.settings, services.clock, messages_) {
     setObjectName(QStringLiteral("CTarvexDlg"));
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
@@ -115,6 +117,7 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
 
     buildWindow();
     buildMenus();
+    orderTabs();
     balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
 
@@ -176,7 +179,6 @@ QWidget* CTarvexDlg::buildDateRows() {
     result_ = makeField(rows, "resultField", true);
     weekday_ = makeField(rows, "weekdayField", true);
     weekday_->setLayoutDirection(Qt::LeftToRight);
-    result_->installEventFilter(this);
 
     inputLeapMark_ = makeLabel(rows, "inputLeapMark", markFont, kBlue, Qt::AlignHCenter);
     resultLeapMark_ = makeLabel(rows, "resultLeapMark", markFont, kBlue, Qt::AlignHCenter);
@@ -201,7 +203,36 @@ QWidget* CTarvexDlg::buildDateRows() {
             grid->addWidget(cells[row][2], row, 2);
     }
     grid->setColumnStretch(1, 1);
+    keepCaptionRoom(grid);
     return rows;
+}
+
+void CTarvexDlg::keepCaptionRoom(QGridLayout* grid) {
+    // The caption column is as wide as the widest caption either language can show, so the
+    // window keeps its size whichever captions a conversion puts up.
+    int widest = 0;
+    for (const std::string_view caption : kRowCaptions) {
+        inputCaption_->setText(qt(caption));
+        widest = std::max(widest, inputCaption_->sizeHint().width());
+    }
+    inputCaption_->clear();
+    for (QLabel* label : {weekdayCaption_, englishDate_, englishResult_, englishWeekday_})
+        widest = std::max(widest, label->sizeHint().width());
+    grid->setColumnMinimumWidth(0, widest);
+}
+
+void CTarvexDlg::orderTabs() {
+    // Reading order: the three fields top to bottom, then the buttons row by row, each row from
+    // its right-hand button, then the refresh.
+    QWidget* previous = input_;
+    for (QWidget* next : {static_cast<QWidget*>(result_), static_cast<QWidget*>(weekday_)}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QPushButton* button : buttons_) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 QWidget* CTarvexDlg::buildButtons() {
@@ -309,16 +340,18 @@ void CTarvexDlg::applyGlass() {
 }
 
 void CTarvexDlg::runCommand(Command command) {
+    balloon_->hide();
     const std::optional<std::string> balloon =
         model_.press(command, input_->text().toStdU16String());
     showFields();
     if (balloon && !balloon->empty()) {
-        balloon_->showAt(result_, QString(), qt(*balloon),
-                         widgets::ProgramIcon(widgets::IconId::Window));
+        balloon_->showBeside(result_, frameGeometry(), QString(), qt(*balloon),
+                             widgets::ProgramIcon(widgets::IconId::Window));
     }
 }
 
 void CTarvexDlg::refreshFields() {
+    balloon_->hide();
     model_.refresh();
     showFields();
 }
@@ -353,16 +386,17 @@ void CTarvexDlg::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-bool CTarvexDlg::eventFilter(QObject* watched, QEvent* event) {
-    // The read-only result field hands the focus on to the first command button.
-    if (watched == result_ && event->type() == QEvent::FocusIn) {
-        buttons_[0]->setFocus(Qt::OtherFocusReason);
-        return true;
+    // Enter on a focused button presses that button; the conversion buttons do so themselves,
+    // the refresh button (never the default) leaves it to the window. Elsewhere Enter presses
+    // the default, Shamsi to Miladi.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        focusWidget() == buttons_[kRefreshIndex]) {
+        event->accept();
+        buttons_[kRefreshIndex]->click();
+        return;
     }
-    return QDialog::eventFilter(watched, event);
+    QDialog::keyPressEvent(event);
 }
 
 void CTarvexDlg::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+#include "app/fields_first_reporter.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
 #include "calendar/reporter.h"
@@ -15,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "platform/tray.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,7 +56,6 @@ class CTarvexDlg final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWindow();
@@ -62,6 +63,8 @@ class CTarvexDlg final : public QDialog {
     QWidget* buildButtons();
     QGroupBox* buildTodayPanel();
     void buildMenus();
+    void keepCaptionRoom(QGridLayout* grid);
+    void orderTabs();
     void applyLanguage();
     void applyGlass();
 
@@ -75,6 +78,8 @@ class CTarvexDlg final : public QDialog {
     void exitFromTray();
 
     MainWindowServices services_;
+    // The model's messages go through here, so the window shows what the model emptied first.
+    FieldsFirstReporter messages_;
     MainWindowModel model_;
     QTimer todayTimer_;
 

@@ -31,9 +31,15 @@ QImage picture(app::CTarvexDlg& window) {
     QImage image = window.grab().toImage();
     const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
     if (balloon != nullptr && balloon->isVisible()) {
-        QPainter painter(&image);
+        // The balloon stands beside the window: the picture grows to hold it.
         const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
-        painter.drawPixmap(at, const_cast<widgets::BalloonTip*>(balloon)->grab());
+        const QRect both = image.rect().united(QRect(at, balloon->size()));
+        QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.drawImage(-both.topLeft(), image);
+        painter.drawPixmap(at - both.topLeft(), const_cast<widgets::BalloonTip*>(balloon)->grab());
+        return whole;
     }
     return image;
 }

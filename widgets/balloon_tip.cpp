@@ -3,10 +3,15 @@
 #include "widgets/balloon_tip.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScreen>
+#include <algorithm>
+#include <array>
 
 #include "platform/fonts.h"
 
@@ -31,7 +36,8 @@ BalloonTip::BalloonTip(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint),
       icon_(new QLabel(this)),
       title_(new QLabel(this)),
-      text_(new QLabel(this)) {
+      text_(new QLabel(this)),
+      row_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("balloonTip"));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -48,11 +54,9 @@ BalloonTip::BalloonTip(QWidget* parent)
     words->setSpacing(2);
     words->addWidget(title_);
     words->addWidget(text_);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding, kPadding + kTailHeight, kPadding, kPadding);
-    row->setSpacing(kPadding);
-    row->addWidget(icon_, 0, Qt::AlignTop);
-    row->addLayout(words);
+    row_->setSpacing(kPadding);
+    row_->addWidget(icon_, 0, Qt::AlignTop);
+    row_->addLayout(words);
 
     expiry_.setSingleShot(true);
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
@@ -60,34 +64,128 @@ BalloonTip::BalloonTip(QWidget* parent)
 
 void BalloonTip::showAt(const QWidget* anchor, const QString& title, const QString& text,
                         const QIcon& icon) {
-    icon_->setPixmap(icon.pixmap(kIconSize, kIconSize));
-    title_->setText(title);
-    title_->setVisible(!title.isEmpty());
-    text_->setText(text);
-    adjustSize();
-    // The tail's point sits at the middle of the anchor's lower edge.
-    const QPoint point = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    move(point.x() - (width() - kTailInset), point.y());
-    show();
-    raise();
-    expiry_.start(kShownMs);
+    fill(title, text, icon);
+    shapeFor(Tail::Top);
+    showPlaced(
+        placeFor(Tail::Top, anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()))));
+}
+
+void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const QString& title,
+                            const QString& text, const QIcon& icon) {
+    fill(title, text, icon);
+    const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QPoint middle = anchorRect.center();
+    const QRect room = anchor->screen()->availableGeometry();
+    // A right-to-left row ends on the left: the balloon stands there first.
+    const bool leftFirst = anchor->isRightToLeft();
+    const Choice left{Tail::Right, QPoint(keepClear.left() - 1, middle.y())};
+    const Choice right{Tail::Left, QPoint(keepClear.right() + 1, middle.y())};
+    const std::array<Choice, 4> choices = {{
+        leftFirst ? left : right,
+        leftFirst ? right : left,
+        {Tail::Top, QPoint(middle.x(), keepClear.bottom() + 1)},
+        {Tail::Bottom, QPoint(middle.x(), keepClear.top() - 1)},
+    }};
+    QCoreApplication::instance()->installEventFilter(this);
+    for (const Choice& choice : choices) {
+        shapeFor(choice.tail);
+        const QPoint at = placeFor(choice.tail, choice.target);
+        if (room.contains(QRect(at, size()))) {
+            showPlaced(at);
+            return;
+        }
+    }
+    // A window that leaves no room around it: beside the anchor itself, kept on the screen.
+    const Choice inside = leftFirst
+                              ? Choice{Tail::Right, QPoint(anchorRect.left() - 1, middle.y())}
+                              : Choice{Tail::Left, QPoint(anchorRect.right() + 1, middle.y())};
+    shapeFor(inside.tail);
+    const QPoint at = placeFor(inside.tail, inside.target);
+    showPlaced(QPoint(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())),
+                      std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height()))));
 }
 
 QString BalloonTip::text() const {
     return text_->text();
 }
 
+void BalloonTip::fill(const QString& title, const QString& text, const QIcon& icon) {
+    icon_->setPixmap(icon.pixmap(kIconSize, kIconSize));
+    title_->setText(title);
+    title_->setVisible(!title.isEmpty());
+    text_->setText(text);
+}
+
+void BalloonTip::shapeFor(Tail tail) {
+    tail_ = tail;
+    row_->setContentsMargins(kPadding + (tail == Tail::Left ? kTailHeight : 0),
+                             kPadding + (tail == Tail::Top ? kTailHeight : 0),
+                             kPadding + (tail == Tail::Right ? kTailHeight : 0),
+                             kPadding + (tail == Tail::Bottom ? kTailHeight : 0));
+    adjustSize();
+    setMask(QRegion(bubble().toFillPolygon().toPolygon()));
+}
+
+QPoint BalloonTip::placeFor(Tail tail, const QPoint& target) const {
+    // target is the screen point the tail's tip touches.
+    switch (tail) {
+        case Tail::Top:
+            return {target.x() - tailAlong(), target.y()};
+        case Tail::Bottom:
+            return {target.x() - tailAlong(), target.y() + 1 - height()};
+        case Tail::Left:
+            return {target.x(), target.y() - tailAlong()};
+        case Tail::Right:
+            return {target.x() + 1 - width(), target.y() - tailAlong()};
+    }
+    return target;
+}
+
+int BalloonTip::tailAlong() const {
+    // Hanging above or below, the tail stands near the bubble's right end; beside, at its middle.
+    return tail_ == Tail::Top || tail_ == Tail::Bottom ? width() - kTailInset : height() / 2;
+}
+
+void BalloonTip::showPlaced(const QPoint& topLeft) {
+    move(topLeft);
+    show();
+    raise();
+    expiry_.start(kShownMs);
+}
+
 QPainterPath BalloonTip::bubble() const {
-    const QRectF body(0.5, kTailHeight + 0.5, width() - 1.0, height() - kTailHeight - 1.0);
+    const double half = kTailWidth / 2.0;
+    const double along = tailAlong();
+    QRectF body(0.5, 0.5, width() - 1.0, height() - 1.0);
+    QPolygonF tail;
+    switch (tail_) {
+        case Tail::Top:
+            body.setTop(body.top() + kTailHeight);
+            tail << QPointF(along, 0.5) << QPointF(along - half, body.top() + 1)
+                 << QPointF(along + half, body.top() + 1);
+            break;
+        case Tail::Bottom:
+            body.setBottom(body.bottom() - kTailHeight);
+            tail << QPointF(along, height() - 0.5) << QPointF(along - half, body.bottom() - 1)
+                 << QPointF(along + half, body.bottom() - 1);
+            break;
+        case Tail::Left:
+            body.setLeft(body.left() + kTailHeight);
+            tail << QPointF(0.5, along) << QPointF(body.left() + 1, along - half)
+                 << QPointF(body.left() + 1, along + half);
+            break;
+        case Tail::Right:
+            body.setRight(body.right() - kTailHeight);
+            tail << QPointF(width() - 0.5, along) << QPointF(body.right() - 1, along - half)
+                 << QPointF(body.right() - 1, along + half);
+            break;
+    }
     QPainterPath path;
     path.addRoundedRect(body, kCornerRadius, kCornerRadius);
-    const double tip = width() - kTailInset;
-    QPainterPath tail;
-    tail.moveTo(tip, 0.5);
-    tail.lineTo(tip - kTailWidth / 2.0, body.top() + 1);
-    tail.lineTo(tip + kTailWidth / 2.0, body.top() + 1);
-    tail.closeSubpath();
-    return path.united(tail);
+    QPainterPath point;
+    point.addPolygon(tail);
+    point.closeSubpath();
+    return path.united(point);
 }
 
 void BalloonTip::paintEvent(QPaintEvent*) {
@@ -102,9 +200,19 @@ void BalloonTip::mousePressEvent(QMouseEvent*) {
     hide();
 }
 
-void BalloonTip::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    setMask(QRegion(bubble().toFillPolygon().toPolygon()));
+void BalloonTip::hideEvent(QHideEvent* event) {
+    QCoreApplication::instance()->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
+    // Watching the whole program only while shown beside: a press anywhere dismisses the balloon
+    // and goes on to its target.
+    if (event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::NonClientAreaMouseButtonPress) {
+        hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tarvex::widgets

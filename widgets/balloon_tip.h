@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QBoxLayout;
 
 namespace tarvex::widgets {
 
@@ -17,22 +18,45 @@ class BalloonTip final : public QWidget {
     // The parent is the window that owns the balloon; it closes with it.
     explicit BalloonTip(QWidget* parent);
 
+    // Hangs below the anchor, the tail at the middle of its lower edge.
     void showAt(const QWidget* anchor, const QString& title, const QString& text,
                 const QIcon& icon);
+    // Stands outside keepClear (global coordinates), beside it at the anchor's height where the
+    // screen has room (the anchor's reading end first), else below or above it, the tail
+    // pointing at the anchor. It goes away at the next mouse press anywhere in the program,
+    // and that press still reaches whatever it was meant for.
+    void showBeside(const QWidget* anchor, const QRect& keepClear, const QString& title,
+                    const QString& text, const QIcon& icon);
     QString text() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The side of the bubble the tail leaves from.
+    enum class Tail { Top, Bottom, Left, Right };
+    // Where the balloon may stand: the side its tail leaves from and the point the tip touches.
+    struct Choice {
+        Tail tail;
+        QPoint target;
+    };
+
+    void fill(const QString& title, const QString& text, const QIcon& icon);
+    void shapeFor(Tail tail);
+    QPoint placeFor(Tail tail, const QPoint& target) const;
+    int tailAlong() const;
+    void showPlaced(const QPoint& topLeft);
     QPainterPath bubble() const;
 
     QLabel* icon_;
     QLabel* title_;
     QLabel* text_;
+    QBoxLayout* row_;
     QTimer expiry_;
+    Tail tail_ = Tail::Top;
 };
 
 }  // namespace tarvex::widgets

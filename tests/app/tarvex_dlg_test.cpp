@@ -1,5 +1,5 @@
-// The main window driven as a user drives it: typing, Enter, the buttons, the refresh, Escape,
-// minimising into the tray and back, both ways out, and the today panel over midnight.
+// The main window driven as a user drives it: typing, Enter, Tab, the buttons, the refresh, Escape,
+// the balloon, minimising into the tray and back, both ways out, and the today panel over midnight.
 #include "app/tarvex_dlg.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -26,6 +29,7 @@
 #include "fakes.h"
 #include "platform/memory_settings_store.h"
 #include "platform/qt_text.h"
+#include "tests/widget_test_kit.h"
 #include "widgets/balloon_tip.h"
 
 namespace tarvex::app {
@@ -44,9 +48,8 @@ class MainWindowTest : public ::testing::Test {
     void open(bool trayAvailable = true) {
         tray_ = std::make_unique<FakeTray>(trayAvailable);
         window_ = std::make_unique<CTarvexDlg>(
-            MainWindowServices{settings_, clock_, messages_, ending_, *tray_, colours_});
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+            MainWindowServices{settings_, clock_, *reporter_, ending_, *tray_, colours_});
+        tarvex::testing::ShowActive(*window_);
     }
 
     template <typename T>
@@ -69,6 +72,13 @@ class MainWindowTest : public ::testing::Test {
     void press(const char* button) const {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
     }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QString focusedName() const { return focused() ? focused()->objectName() : QString(); }
+    // The window's size once the layout has caught up with the texts just set.
+    QSize settledSize() const {
+        QApplication::processEvents();
+        return window_->size();
+    }
     QColor weekdayColour() const {
         return find<QLineEdit>("weekdayField")->palette().color(QPalette::Base);
     }
@@ -86,6 +96,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedColourChooser colours_;
     FixedClock clock_{{2024, 3, 20, 9, 0, 0, 0}};
     RecordingReporter messages_;
+    Reporter* reporter_ = &messages_;
     RecordingEnd ending_;
     std::unique_ptr<FakeTray> tray_;
     std::unique_ptr<CTarvexDlg> window_;
@@ -245,11 +256,212 @@ TEST_F(MainWindowTest, EscapeLeavesTheWindowOpen) {
     EXPECT_TRUE(ending_.statuses.empty());
 }
 
-TEST_F(MainWindowTest, TheResultFieldHandsTheFocusToTheFirstButton) {
+TEST_F(MainWindowTest, EnterPressesTheFocusedButtonAndElsewhereShamsiToMiladi) {
+    struct Case {
+        const char* focus;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"inputField", "1403/01/01", "2024/03/20"},
+        {"refreshButton", "1403/01/01", ""},
+        {"miladiToShamsiButton", "2024/03/20", "1403/01/01"},
+        {"qamariToMiladiButton", "1/01/01", "622/07/18"},
+        {"resultField", "1403/01/01", "2024/03/20"},
+        {"weekdayField", "1403/01/01", "2024/03/20"},
+    };
     open();
-    QApplication::setActiveWindow(window_.get());
-    find<QLineEdit>("resultField")->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("shamsiToMiladiButton"));
+    for (const Case& c : cases) {
+        type(QStringLiteral("1/01/01"));
+        press("qamariToShamsiButton");
+        type(QString::fromUtf8(c.typed));
+        find<QWidget>(c.focus)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focusedName(), QString::fromLatin1(c.focus));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(text("resultField"), QString::fromUtf8(c.result)) << c.focus;
+        EXPECT_EQ(text("inputField").isEmpty(), QString::fromUtf8(c.result).isEmpty()) << c.focus;
+    }
+    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(MainWindowTest, TabAndShiftTabVisitEveryFieldAndButtonInReadingOrder) {
+    const QStringList order = {"inputField",
+                               "resultField",
+                               "weekdayField",
+                               "shamsiToMiladiButton",
+                               "miladiToShamsiButton",
+                               "shamsiToQamariButton",
+                               "miladiToQamariButton",
+                               "qamariToShamsiButton",
+                               "qamariToMiladiButton",
+                               "refreshButton",
+                               "inputField"};
+    open();
+    ASSERT_EQ(focusedName(), order.front());
+    QStringList forward = {focusedName()};
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        forward << focusedName();
+    }
+    EXPECT_EQ(forward, order);
+
+    QStringList backward = {focusedName()};
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward << focusedName();
+    }
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, order);
+}
+
+TEST_F(MainWindowTest, TheResultFieldKeepsTheFocusAndItsTextCanBeCopied) {
+    open();
+    type(QStringLiteral("1403/01/01"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    auto* result = find<QLineEdit>("resultField");
+    QTest::mouseClick(result, Qt::LeftButton);
+    EXPECT_EQ(focused(), result);
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2024/03/20"));
+    EXPECT_EQ(text("resultField"), QStringLiteral("2024/03/20"));
+}
+
+TEST_F(MainWindowTest, TheBalloonStandsClearOfTheWeekdayAndTheButtonsWhereverTheWindowIs) {
+    open();
+    const QRect screen = window_->screen()->availableGeometry();
+    const QSize size = window_->frameGeometry().size();
+    const auto globalRect = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QPoint places[] = {
+        screen.topLeft(),
+        {screen.right() + 1 - size.width(), screen.top()},
+        {screen.center().x() - size.width() / 2, screen.center().y() - size.height() / 2},
+        {screen.left(), screen.bottom() + 1 - size.height()},
+    };
+    for (const QPoint& place : places) {
+        window_->move(place);
+        QApplication::processEvents();
+        type(QStringLiteral("1403/01/01"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        const widgets::BalloonTip* balloon = tarvex::testing::ShownBalloon(*window_);
+        ASSERT_NE(balloon, nullptr);
+        const QRect at = balloon->geometry();
+        EXPECT_TRUE(screen.contains(at)) << place.x() << "," << place.y();
+        EXPECT_FALSE(at.intersects(globalRect(find<QLineEdit>("weekdayField"))));
+        for (const char* button :
+             {"shamsiToMiladiButton", "miladiToShamsiButton", "shamsiToQamariButton",
+              "miladiToQamariButton", "qamariToShamsiButton", "qamariToMiladiButton",
+              "refreshButton"}) {
+            EXPECT_FALSE(at.intersects(globalRect(find<QPushButton>(button))))
+                << button << " " << place.x() << "," << place.y();
+        }
+        // Beside the window, the tail at the result field's height.
+        const QRect result = globalRect(find<QLineEdit>("resultField"));
+        EXPECT_TRUE(at.top() < result.center().y() && result.center().y() < at.bottom());
+    }
+}
+
+TEST_F(MainWindowTest, AClickDismissesTheBalloonAndStillReachesItsButton) {
+    open();
+    const auto convert = [&] {
+        input()->setFocus(Qt::MouseFocusReason);
+        type(QStringLiteral("1403/01/01"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        ASSERT_NE(tarvex::testing::ShownBalloon(*window_), nullptr);
+    };
+    convert();
+    press("refreshButton");
+    EXPECT_EQ(tarvex::testing::ShownBalloon(*window_), nullptr);
+    EXPECT_EQ(text("resultField"), QString());
+
+    // A click on another conversion dismisses the old balloon and runs, showing its own.
+    convert();
+    type(QStringLiteral("2024/03/20"));
+    press("miladiToShamsiButton");
+    EXPECT_EQ(text("resultField"), QStringLiteral("1403/01/01"));
+    const widgets::BalloonTip* balloon = tarvex::testing::ShownBalloon(*window_);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_NE(balloon->text(), QStringLiteral("20مارس2024"));
+
+    // A failed check by keyboard, with no click to dismiss it, removes the balloon too.
+    convert();
+    type(QStringLiteral("abc"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    EXPECT_EQ(tarvex::testing::ShownBalloon(*window_), nullptr);
+
+    EXPECT_EQ(messages_.messages.size(), 1u);
+
+    // As does the refresh by keyboard.
+    convert();
+    find<QPushButton>("refreshButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_EQ(tarvex::testing::ShownBalloon(*window_), nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowKeepsItsSizeWhateverTheCaptionsShow) {
+    struct Press {
+        int language;
+        const char* button;
+        const char* typed;
+    };
+    const Press presses[] = {
+        {0, "shamsiToMiladiButton", "1403/01/01"},
+        {0, "miladiToShamsiButton", "2024/03/20"},
+        {1, "shamsiToQamariButton", "1/04/26"},
+        {1, "miladiToQamariButton", "622/07/18"},
+        {0, "qamariToShamsiButton", "1/01/01"},
+        {1, "qamariToMiladiButton", "1/01/01"},
+        {0, "refreshButton", ""},
+    };
+    for (const int language : {0, 1}) {
+        settings_.writeInt(keys::kLanguage, language);
+        open();
+        const QSize start = settledSize();
+        for (const Press& p : presses) {
+            settings_.writeInt(keys::kLanguage, p.language);
+            type(QString::fromUtf8(p.typed));
+            press(p.button);
+            EXPECT_EQ(settledSize(), start) << language << " " << p.button;
+        }
+        EXPECT_TRUE(messages_.messages.empty());
+    }
+}
+
+// Reads the window's leap marks and result at the moment each message is shown.
+class ScreenReadingReporter final : public Reporter {
+  public:
+    void report(std::string_view message) override {
+        messages.emplace_back(message);
+        marks.push_back(watched->findChild<QLabel*>(QStringLiteral("inputLeapMark"))->text() +
+                        watched->findChild<QLabel*>(QStringLiteral("resultLeapMark"))->text());
+        results.push_back(watched->findChild<QLineEdit*>(QStringLiteral("resultField"))->text());
+    }
+    const QWidget* watched = nullptr;
+    std::vector<std::string> messages;
+    QStringList marks;
+    QStringList results;
+};
+
+TEST_F(MainWindowTest, BothLeapMarksAreEmptyOnScreenBeforeTheMessageShows) {
+    ScreenReadingReporter screen;
+    reporter_ = &screen;
+    open();
+    screen.watched = window_.get();
+    for (const char* typed : {"abc", ""}) {
+        type(QStringLiteral("2024/02/29"));
+        press("miladiToShamsiButton");
+        ASSERT_FALSE((text("inputLeapMark") + text("resultLeapMark")).isEmpty());
+        type(QString::fromLatin1(typed));
+        press("shamsiToMiladiButton");
+    }
+    ASSERT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(screen.marks, QStringList({QString(), QString()}));
+    // The message comes first, then the emptied result.
+    EXPECT_EQ(screen.results, QStringList({"1402/12/10", "1402/12/10"}));
+    EXPECT_EQ(text("resultField"), QString());
 }
 
 TEST_F(MainWindowTest, TheTodayPanelFollowsTheClockOverMidnight) {
