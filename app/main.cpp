@@ -15,6 +15,7 @@
 #include "platform/process_end.h"
 #include "platform/program_identity.h"
 #include "platform/qt_colour_chooser.h"
+#include "tarvex/version.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ bool displayReachable(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("tarvex %.*s\n", static_cast<int>(tarvex::kVersion.size()),
+                    tarvex::kVersion.data());
+        return EXIT_SUCCESS;
+    }
     if (!displayReachable(argc, argv)) {
         std::fputs(
             "tarvex: no display to open the window on (DISPLAY is not set); tarvex-cli "
