@@ -16,6 +16,7 @@
 #include "platform/program_identity.h"
 #include "platform/qt_colour_chooser.h"
 #include "platform/x11_repaints.h"
+#include "tarvex/version.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ bool displayReachable(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("tarvex %.*s\n", static_cast<int>(tarvex::kVersion.size()),
+                    tarvex::kVersion.data());
+        return EXIT_SUCCESS;
+    }
     if (!displayReachable(argc, argv)) {
         std::fputs(
             "tarvex: no display to open the window on (DISPLAY is not set); tarvex-cli "

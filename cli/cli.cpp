@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/rules.h"
+#include "tarvex/version.h"
 
 namespace tarvex::cli {
 
@@ -72,6 +73,8 @@ constexpr std::string_view kUsage =
     "      the official rule, tab-separated.\n"
     "  --help\n"
     "      Shows this text.\n"
+    "  --version\n"
+    "      Shows the program's name and version.\n"
     "\n"
     "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
     "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
@@ -243,6 +246,11 @@ int Run(Args args, const Streams& io) {
     const auto now = [&fixed] { return fixed ? *fixed : SystemMoment(); };
     if (command == "--help" || command == "-h" || command == "help") {
         write(io.out, kUsage);
+        return kExitOk;
+    }
+    if (command == "--version") {
+        write(io.out, "tarvex-cli ");
+        WriteLine(io.out, kVersion);
         return kExitOk;
     }
     for (const Subcommand& entry : kSubcommands) {

@@ -92,11 +92,8 @@ void drawMoon(QPainter& p, QPointF centre, double r) {
 
 }  // namespace
 
-QPixmap DrawProgramIcon(IconId id, int size) {
+void PaintProgramIcon(QPainter& p, IconId id, int size) {
     const bool tray = id == IconId::Tray;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     drawLeaf(p, s, tray);
@@ -105,6 +102,13 @@ QPixmap DrawProgramIcon(IconId id, int size) {
     const bool small = size < 32;
     drawSun(p, QPointF(s * 0.36, bodyMid), s * (small ? 0.15 : 0.13), !small);
     drawMoon(p, QPointF(s * 0.68, bodyMid), s * (small ? 0.17 : 0.15));
+}
+
+QPixmap DrawProgramIcon(IconId id, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    PaintProgramIcon(p, id, size);
     return pixmap;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvex/version.h"
 #include "tests/cli/cli_run.h"
 
 namespace {
@@ -67,6 +68,10 @@ TEST(CliConvert, UsageErrors) {
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("convert DIRECTION"), std::string::npos);
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tarvex-cli " + std::string(tarvex::kVersion) + "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+# Bash completion for tarvex-cli: the options before the command, the commands, their
+# directions and calendars, and their options.
+
+_tarvex_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="convert cross daynum day-of iso nth world-clock today elapsed future leap
+        year table animal zodiac year-detail rules-diff --help --version"
+    local globals="--now --shamsi --qamari --qamari-offset"
+    local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
+        qamari-miladi"
+
+    case $prev in
+        --shamsi)
+            mapfile -t COMPREPLY < <(compgen -W "arithmetic official" -- "$cur")
+            return ;;
+        --qamari)
+            mapfile -t COMPREPLY < <(compgen -W "tabular umalqura" -- "$cur")
+            return ;;
+        --qamari-offset)
+            mapfile -t COMPREPLY < <(compgen -W "-2 -1 0 1 2" -- "$cur")
+            return ;;
+        --lang)
+            mapfile -t COMPREPLY < <(compgen -W "0 1" -- "$cur")
+            return ;;
+        --save)
+            _filedir
+            return ;;
+        --now | --weekday)
+            return ;;
+    esac
+
+    # The command is the first word that is not a global option or its value.
+    local i=1 command=""
+    while ((i < cword)); do
+        case ${words[i]} in
+            --now | --shamsi | --qamari | --qamari-offset) ((i += 2)) ;;
+            *) command=${words[i]}; break ;;
+        esac
+    done
+
+    if [[ -z $command ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$globals $commands" -- "$cur")
+        return
+    fi
+
+    local position=$((cword - i))
+    case $command in
+        convert)
+            if ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "$directions" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--lang" -- "$cur")
+            fi ;;
+        cross)
+            ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi" -- "$cur") ;;
+        leap)
+            if ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--save" -- "$cur")
+            fi ;;
+        year)
+            if ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "shamsi miladi" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--lang --save" -- "$cur")
+            fi ;;
+        table)
+            mapfile -t COMPREPLY < <(compgen -W "--weekday --save" -- "$cur") ;;
+        world-clock)
+            mapfile -t COMPREPLY < <(compgen -W "--daylight" -- "$cur") ;;
+    esac
+} &&
+    complete -F _tarvex_cli tarvex-cli
