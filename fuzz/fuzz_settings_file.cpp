@@ -75,14 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check(!lineBreak);
 
-    // What was removed lies within one line; everything before and after it is as it was.
+    // What was removed lies within one line; everything before and after it is as it was. In a
+    // UTF-16 file the bytes kept are counted in whole units, so that a removed unit sharing its
+    // first byte with a line feed is not taken for half of one.
+    const std::size_t unit = isUtf16(file) ? 2 : 1;
     std::size_t same = 0;
     const std::size_t shorter = std::min(file.size(), written->size());
     while (same < shorter && file[same] == (*written)[same]) ++same;
+    same -= same % unit;
     std::size_t sameEnd = 0;
     while (sameEnd < shorter - same &&
            file[file.size() - 1 - sameEnd] == (*written)[written->size() - 1 - sameEnd])
         ++sameEnd;
+    sameEnd -= sameEnd % unit;
     check(!holdsLineBreak(file, same, file.size() - sameEnd));
 
     check(tarvex::ini::ReadValue(*written, key, key) == trimmed(value));
