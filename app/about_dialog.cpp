@@ -7,6 +7,7 @@
 
 #include "app/about_model.h"
 #include "platform/fonts.h"
+#include "platform/owner_modal.h"
 #include "platform/qt_text.h"
 #include "platform/rgb.h"
 #include "widgets/decorations/analog_clock.h"
@@ -36,6 +37,7 @@ CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidge
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("CAboutDlg1"));
+    MakeOwnerModal(*this);
     const AboutView view = ReadAboutView(settings);
     setWindowTitle(qt(view.title));
     setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));

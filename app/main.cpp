@@ -1,5 +1,6 @@
-// tarvex: starts the application, opens the settings store named after the program, puts the
-// calendar rules it holds in force and runs the main window until it ends the program.
+// tarvex: starts the application (or, when it already runs, shows its window and ends), opens
+// the settings store named after the program, puts the calendar rules it holds in force and
+// runs the main window until it ends the program.
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "platform/process_end.h"
 #include "platform/program_identity.h"
 #include "platform/qt_colour_chooser.h"
+#include "platform/single_instance.h"
 #include "platform/x11_repaints.h"
 #include "tarvex/version.h"
 
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString name = tarvex::ProgramName();
+    // A second start shows the running program's window and ends.
+    tarvex::LocalSocketInstance instance(tarvex::InstanceSocketName(name));
+    if (!instance.claim())
+        return 0;
     tarvex::IniSettingsStore settings(tarvex::SettingsFilePath(name));
     // The calendar rules are chosen once here, before any conversion.
     tarvex::cal::setRulesInForce(tarvex::app::StoredRules(settings));
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
     tarvex::QtColourChooser colours;
 
     tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
+    QObject::connect(&instance, &tarvex::SingleInstance::showRequested, &window,
+                     &tarvex::app::CTarvexDlg::showFromTray);
     window.show();
     return QApplication::exec();
 }

@@ -9,7 +9,8 @@ namespace tarvex::app {
 class ProgramTray final : public SystemTray {
     Q_OBJECT
   public:
-    ProgramTray();
+    // clickWait measures the double-click interval; a Qt timer when none is given.
+    explicit ProgramTray(std::unique_ptr<Ticker> clickWait = nullptr);
 };
 
 }  // namespace tarvex::app

@@ -15,6 +15,7 @@
 
 #include "app/settings_texts.h"
 #include "platform/fonts.h"
+#include "platform/owner_modal.h"
 #include "platform/qt_text.h"
 #include "widgets/program_icon.h"
 
@@ -71,6 +72,7 @@ CColorDlgclr::CColorDlgclr(const SettingsStore& settings, ColourChooser& chooser
                            Reporter& messages, QWidget* parent)
     : QDialog(parent), model_(settings, chooser), messages_(messages) {
     setObjectName(QStringLiteral("CColorDlgclr"));
+    MakeOwnerModal(*this);
     setWindowTitle(qt(texts::kCaption));
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());

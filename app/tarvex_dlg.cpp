@@ -1,6 +1,7 @@
 // The main window's widgets and how they forward to the model; laid out right to left.
 #include "app/tarvex_dlg.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
@@ -412,6 +414,13 @@ void CTarvexDlg::goToTray() {
     // The tooltip is today's Shamsi date at the first minimising; later ones keep that icon.
     if (!services_.tray.placed())
         services_.tray.place(qt(model_.today().shamsi));
+    // A tool window open over this one goes too. It is minimised, not hidden: hiding a modal
+    // window would end it as if cancelled.
+    for (QWidget* window : windowsOver())
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    // The window manager places a window that was never moved anew each time it is shown; a
+    // position of its own brings it back where it was.
+    move(pos());
     hide();
 }
 
@@ -420,7 +429,37 @@ void CTarvexDlg::showFromTray() {
     show();
     raise();
     activateWindow();
+    // Owners first, so the window last opened ends on top and active.
+    for (QWidget* window : windowsOver()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
     clip_->playLoop(deco::kMainWindowClip);
+}
+
+std::vector<QWidget*> CTarvexDlg::windowsOver() const {
+    // The dialogs this window owns, directly or through another one (a tool window and its
+    // message box), ordered by how deep they are owned.
+    std::vector<std::pair<int, QWidget*>> owned;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) == nullptr || !window->isVisible())
+            continue;
+        int depth = 0;
+        for (const QWidget* owner = window->parentWidget(); owner != nullptr;
+             owner = owner->parentWidget()) {
+            ++depth;
+            if (owner == this) {
+                owned.emplace_back(depth, window);
+                break;
+            }
+        }
+    }
+    std::ranges::stable_sort(owned, {}, &std::pair<int, QWidget*>::first);
+    std::vector<QWidget*> windows;
+    for (const auto& entry : owned) windows.push_back(entry.second);
+    return windows;
 }
 
 void CTarvexDlg::exitFromTray() {

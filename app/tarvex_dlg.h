@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 #include "app/fields_first_reporter.h"
 #include "app/main_window_model.h"
@@ -48,6 +49,11 @@ class CTarvexDlg final : public QDialog {
 
     const MainWindowModel& model() const { return model_; }
 
+    // Brings the window back out of the tray, out of minimising or from under other windows,
+    // with every window that was open over it, each in its place; asked for by the tray's show
+    // item and by a second start of the program.
+    void showFromTray();
+
   signals:
     // Every menu item, as it is chosen; the tools open their windows from openTool.
     void toolChosen(tarvex::app::MenuCommand command);
@@ -74,7 +80,7 @@ class CTarvexDlg final : public QDialog {
     void fillToday();
     void openTool(MenuCommand command);
     void goToTray();
-    void showFromTray();
+    std::vector<QWidget*> windowsOver() const;
     void exitFromTray();
 
     MainWindowServices services_;

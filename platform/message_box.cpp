@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/fonts.h"
+#include "platform/owner_modal.h"
 
 namespace tarvex {
 
@@ -14,6 +15,7 @@ void ModalMessageBox::report(std::string_view message) {
                     QApplication::activeWindow());
     box.setFont(WindowFont());
     box.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    MakeOwnerModal(box);
     box.exec();
 }
 

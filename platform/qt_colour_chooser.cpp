@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QColorDialog>
 
+#include "platform/owner_modal.h"
+
 namespace tarvex {
 
 std::optional<Rgb> QtColourChooser::choose(Rgb start) {
-    const QColor chosen = QColorDialog::getColor(QColor(start.red, start.green, start.blue),
-                                                 QApplication::activeWindow());
-    if (!chosen.isValid())
+    QColorDialog dialog(QColor(start.red, start.green, start.blue), QApplication::activeWindow());
+    MakeOwnerModal(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     return Rgb{chosen.red(), chosen.green(), chosen.blue()};
 }
 

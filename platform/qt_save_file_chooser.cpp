@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "platform/owner_modal.h"
 #include "platform/qt_text.h"
 
 namespace tarvex {
@@ -48,6 +49,7 @@ std::optional<std::string> QtSaveFileChooser::chooseFile(const SaveRequest& requ
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    MakeOwnerModal(dialog);
     dialog.setSizeGripEnabled(true);
     dialog.setNameFilters(filters_);
     dialog.selectNameFilter(filters_.front());

@@ -2,10 +2,14 @@
 #include "platform/tray.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
+#include <chrono>
 
 #include "platform/fonts.h"
+#include "platform/qt_ticker.h"
 
 namespace tarvex {
 
@@ -16,8 +20,14 @@ constexpr qsizetype kTooltipLength = 64;
 
 }  // namespace
 
-SystemTray::SystemTray(QIcon icon, QString showItem, QString exitItem)
-    : picture_(std::move(icon)), showItem_(std::move(showItem)), exitItem_(std::move(exitItem)) {}
+SystemTray::SystemTray(QIcon icon, QString showItem, QString exitItem,
+                       std::unique_ptr<Ticker> clickWait)
+    : picture_(std::move(icon)),
+      showItem_(std::move(showItem)),
+      exitItem_(std::move(exitItem)),
+      clicks_(
+          clickWait ? std::move(clickWait) : std::make_unique<QtTicker>(),
+          [this] { menu_->popup(clickedAt_); }, [this] { emit showRequested(); }) {}
 
 SystemTray::~SystemTray() = default;
 
@@ -42,15 +52,25 @@ void SystemTray::place(const QString& tooltip) {
     connect(show, &QAction::triggered, this, &Tray::showRequested);
     connect(exit, &QAction::triggered, this, &Tray::exitRequested);
 
-    icon_ = std::make_unique<QSystemTrayIcon>(picture_);
+    icon_ = std::make_unique<QSystemTrayIcon>(picture_, this);
+    icon_->setObjectName(QStringLiteral("trayIcon"));
     icon_->setToolTip(tooltip.left(kTooltipLength));
     icon_->setContextMenu(menu_.get());
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) {
-                    emit showRequested();
-                } else if (reason == QSystemTrayIcon::Trigger) {
-                    menu_->popup(QCursor::pos());
+                switch (reason) {
+                    case QSystemTrayIcon::Trigger:
+                        // The menu opens where the click was, not where the mouse went since.
+                        clickedAt_ = QCursor::pos();
+                        clicks_.pressed(std::chrono::milliseconds(
+                            QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+                        break;
+                    case QSystemTrayIcon::DoubleClick:
+                        clicks_.doubleClicked();
+                        break;
+                    default:
+                        clicks_.cancel();
+                        break;
                 }
             });
     icon_->show();

@@ -4,8 +4,12 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <memory>
+
+#include "platform/ticker.h"
+#include "platform/tray_clicks.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -29,11 +33,15 @@ class Tray : public QObject {
 };
 
 // The desktop's notification area, through QSystemTrayIcon, with the icon given and a menu of
-// the show item (default, bold), a separator and the exit item.
+// the show item (default, bold), a separator and the exit item. A double click asks for the
+// window; a left click opens the menu once the desktop's double-click interval has passed
+// without a second click (measured on clickWait, a Qt timer when none is given); a right click
+// opens the menu at once.
 class SystemTray : public Tray {
     Q_OBJECT
   public:
-    SystemTray(QIcon icon, QString showItem, QString exitItem);
+    SystemTray(QIcon icon, QString showItem, QString exitItem,
+               std::unique_ptr<Ticker> clickWait = nullptr);
     ~SystemTray() override;
 
     bool available() const override;
@@ -47,6 +55,8 @@ class SystemTray : public Tray {
     QString exitItem_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;
+    QPoint clickedAt_;
+    TrayClicks clicks_;
 };
 
 }  // namespace tarvex

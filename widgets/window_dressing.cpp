@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/fonts.h"
+#include "platform/owner_modal.h"
 #include "platform/qt_text.h"
 #include "widgets/program_icon.h"
 
@@ -25,6 +26,7 @@ void DressWindow(QDialog& window, std::string_view title) {
     palette.setColor(QPalette::Window, kWindowBackground);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+    MakeOwnerModal(window);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int fontHeight) {

@@ -16,7 +16,7 @@ namespace tarvex::widgets {
 inline const QColor kWindowBackground(242, 246, 251);
 
 // Right to left, the window font, the light background under every label, the program's icon
-// and the title.
+// and the title; modal to the window it opens over only.
 void DressWindow(QDialog& window, std::string_view title);
 
 // A label drawn on the window's own background, in the window font or at the given height.

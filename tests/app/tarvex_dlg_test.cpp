@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: typing, Enter, Tab, the buttons, the refresh, Escape,
-// the balloon, minimising into the tray and back, both ways out, and the today panel over midnight.
+// the balloon, minimising into the tray and back (also with a tool window open), both ways out,
+// and the today panel over midnight.
 #include "app/tarvex_dlg.h"
 
 #include <gtest/gtest.h>
@@ -649,6 +650,48 @@ TEST_F(MainWindowTest, SettingsOkPutsTheStoredCalendarRulesInForceAtOnce) {
     QTest::keyClick(input(), Qt::Key_Return);
     EXPECT_EQ(text("resultField"), QStringLiteral("2025/03/21"));
     EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST_F(MainWindowTest, WhileAnyToolWindowIsOpenTheProgramsOtherWindowsStillTakeClicks) {
+    // A window of the program's own that the tool windows do not own, as the tray icon is; a
+    // tool window modal to the whole program would swallow its clicks.
+    open();
+    for (const MenuItem& item : kMenuItems) {
+        WithModal(find<QAction>(item.objectName), [&](QDialog& dialog) {
+            QPushButton standIn(QStringLiteral("tray"));
+            standIn.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&standIn));
+            QSignalSpy clicked(&standIn, &QPushButton::clicked);
+            QTest::mouseClick(standIn.windowHandle(), Qt::LeftButton, {}, standIn.rect().center());
+            EXPECT_EQ(clicked.size(), 1) << item.objectName;
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        });
+    }
+}
+
+TEST_F(MainWindowTest, MinimisingWithAToolWindowOpenTakesBothToTheTrayAndShowBringsBothBack) {
+    open();
+    WithModal(find<QAction>("menuSettings"), [&](QDialog& dialog) {
+        const QPoint windowPlace = window_->pos();
+        const QPoint dialogPlace = dialog.pos();
+        window_->setWindowState(Qt::WindowMinimized);
+        EXPECT_FALSE(window_->isVisible());
+        EXPECT_TRUE(dialog.isMinimized());
+        EXPECT_TRUE(dialog.isVisible());  // still open, not cancelled
+        ASSERT_EQ(tray_->tooltips.size(), 1u);
+
+        tray_->chooseShow();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_FALSE(window_->isMinimized());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.isMinimized());
+        EXPECT_EQ(window_->pos(), windowPlace);
+        EXPECT_EQ(dialog.pos(), dialogPlace);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+
+        tray_->chooseExit();
+        EXPECT_EQ(ending_.statuses, std::vector<int>{kExitFromTray});
+    });
 }
 
 TEST_F(MainWindowTest, TheHelpMenuOpensTheAboutBoxInTheStoredLanguage) {

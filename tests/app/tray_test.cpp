@@ -1,15 +1,22 @@
 // The tray icon's menu: "نمايش" first, bold and default, then a separator and "خروج"; each item
-// asks the window for its command.
+// asks the window for its command. A left click opens the menu only once the double-click
+// interval has passed; a double click asks for the window instead.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyleHints>
+#include <QSystemTrayIcon>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "app/main_texts.h"
 #include "app/program_tray.h"
 #include "platform/qt_text.h"
+#include "platform/ticker.h"
 
 namespace tarvex::app {
 namespace {
@@ -49,6 +56,53 @@ TEST(SystemTray, TheMenuShowsOrEndsAndTheIconIsMadeOnce) {
     items[2]->trigger();
     EXPECT_EQ(exit.size(), 1);
     tray.remove();
+}
+
+TEST(SystemTray, ALeftClickWaitsOutTheDoubleClickIntervalSoTheTwoNeverFight) {
+    using Reason = QSystemTrayIcon::ActivationReason;
+    struct Case {
+        const char* what;
+        std::vector<Reason> clicks;  // what the icon reports, then the interval passes
+        bool menuOpens;
+        int showRequests;
+    };
+    const std::vector<Case> cases = {
+        {"a single left click", {QSystemTrayIcon::Trigger}, true, 0},
+        {"a double click", {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}, false, 1},
+        {"a left then a right click",
+         {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context},
+         false,
+         0},
+        {"two single clicks", {QSystemTrayIcon::Trigger, QSystemTrayIcon::Trigger}, true, 0},
+    };
+    for (const Case& c : cases) {
+        auto wait = std::make_unique<ManualTicker>();
+        ManualTicker& ticker = *wait;
+        ProgramTray tray(std::move(wait));
+        tray.place(QStringLiteral("1403/01/01"));
+        auto* icon = tray.findChild<QSystemTrayIcon*>(QStringLiteral("trayIcon"));
+        ASSERT_NE(icon, nullptr);
+        QMenu* menu = trayMenu();
+        ASSERT_NE(menu, nullptr);
+        QSignalSpy show(&tray, &Tray::showRequested);
+
+        for (Reason reason : c.clicks) {
+            emit icon->activated(reason);
+            // Nothing opens while a second click may still come.
+            EXPECT_FALSE(menu->isVisible()) << c.what;
+        }
+        if (c.clicks.back() == QSystemTrayIcon::Trigger) {
+            EXPECT_EQ(ticker.interval(),
+                      std::chrono::milliseconds(
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+                << c.what;
+        }
+        ticker.advance(3);
+        EXPECT_EQ(menu->isVisible(), c.menuOpens) << c.what;
+        EXPECT_EQ(show.size(), c.showRequests) << c.what;
+        menu->hide();
+        tray.remove();
+    }
 }
 
 }  // namespace
