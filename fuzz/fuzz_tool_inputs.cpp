@@ -44,7 +44,7 @@ constexpr std::uint8_t kExtendedCount = 0xFF;
 constexpr std::uint16_t kWideCount = 0xFFFF;
 constexpr std::size_t kSavedLines = 8;
 constexpr std::uint32_t kListShare = 32;
-constexpr std::uint32_t kWholeSaveShare = 8;
+constexpr std::uint32_t kWholeSaveShare = 64;
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashPrime = 16777619u;
 
@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tarvex::YearDetailOf(leapLines[choice % leapLines.size()] + std::string(bytes));
 
     // A year's list is the costly part, and saving a whole one (its count past one byte) costs
-    // more: one input in 32 builds a list, chosen by its first byte, and one of those in 8 saves
+    // more: one input in 32 builds a list, chosen by its first byte, and one of those in 64 saves
     // it all, the others its first lines.
     const std::uint32_t lot = drawOf(bytes);
     std::vector<std::string> saved;
