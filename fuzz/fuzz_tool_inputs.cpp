@@ -44,6 +44,9 @@ constexpr std::uint8_t kExtendedCount = 0xFF;
 constexpr std::uint16_t kWideCount = 0xFFFF;
 constexpr std::size_t kSavedLines = 8;
 constexpr std::uint32_t kListShare = 32;
+// The typed fields are saved as a list for one input in 4: encoding both layouts and reading
+// them back costs more than every tool together.
+constexpr std::uint32_t kTypedSaveShare = 4;
 constexpr std::uint32_t kWholeSaveShare = 64;
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashPrime = 16777619u;
@@ -224,8 +227,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)tarvex::ReadYearField(whole);
     }
     checkSavedList(saved);
-    std::vector<std::string> typedLines;
-    for (const std::u16string& field : f) typedLines.push_back(tarvex::Utf16ToUtf8(field));
-    checkSavedList(typedLines);
+    if (lot % kTypedSaveShare == 0) {
+        std::vector<std::string> typedLines;
+        for (const std::u16string& field : f) typedLines.push_back(tarvex::Utf16ToUtf8(field));
+        checkSavedList(typedLines);
+    }
     return 0;
 }
