@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 
 #include "calendar/rules.h"
@@ -20,6 +19,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "screenshots/shot.h"
+#include "screenshots/tip_picture.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/decorations/colour_list.h"
 #include "widgets/decorations/super_tooltip.h"
@@ -34,22 +34,6 @@ class NoChooser final : public SaveFileChooser {
     std::optional<std::string> chooseFile(const SaveRequest&) override { return {}; }
 };
 
-// The window with a floating tip (tooltip or balloon) drawn over it where it stands.
-QImage withTip(QDialog& window, QWidget* tip) {
-    QApplication::processEvents();
-    QImage image = window.grab().toImage();
-    if (tip == nullptr || !tip->isVisible())
-        return image;
-    const QPoint at = tip->pos() - window.mapToGlobal(QPoint(0, 0));
-    const QRect both = image.rect().united(QRect(at, tip->size()));
-    QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    painter.drawImage(-both.topLeft(), image);
-    painter.drawPixmap(at - both.topLeft(), tip->grab());
-    return whole;
-}
-
 template <typename T>
 T* find(const QWidget& window, const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
@@ -63,7 +47,7 @@ void enter(QDialog& window, const char* year) {
 
 void save(QDialog& window, const QDir& out, const char* file, QWidget* tip = nullptr) {
     window.show();
-    withTip(window, tip).save(out.filePath(QString::fromLatin1(file)));
+    shots::WithTip(window, tip).save(out.filePath(QString::fromLatin1(file)));
 }
 
 void renderLeap(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages) {

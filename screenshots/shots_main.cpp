@@ -13,6 +13,7 @@
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
 #include "screenshots/shot.h"
+#include "screenshots/tip_picture.h"
 #include "widgets/balloon_tip.h"
 
 namespace {
@@ -25,24 +26,6 @@ class NoEnd final : public ProcessEnd {
   public:
     void end(int) override {}
 };
-
-// The window with the balloon, when one shows, drawn over it where it stands on the screen.
-QImage picture(app::CTarvexDlg& window) {
-    QImage image = window.grab().toImage();
-    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
-    if (balloon != nullptr && balloon->isVisible()) {
-        // The balloon stands beside the window: the picture grows to hold it.
-        const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
-        const QRect both = image.rect().united(QRect(at, balloon->size()));
-        QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        QPainter painter(&whole);
-        painter.drawImage(-both.topLeft(), image);
-        painter.drawPixmap(at - both.topLeft(), const_cast<widgets::BalloonTip*>(balloon)->grab());
-        return whole;
-    }
-    return image;
-}
 
 // button names the command to press after typing; a picture without balloon clicks it away.
 void render(const QDir& out, const char* file, int language, const QString& typed,
@@ -65,7 +48,7 @@ void render(const QDir& out, const char* file, int language, const QString& type
             window.findChild<widgets::BalloonTip*>()->hide();
         QApplication::processEvents();
     }
-    picture(window).save(out.filePath(QString::fromLatin1(file)));
+    shots::WithBalloon(window).save(out.filePath(QString::fromLatin1(file)));
 }
 
 const tarvex::shots::Registration reg{

@@ -13,11 +13,11 @@
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
 #include "screenshots/shot.h"
+#include "screenshots/tip_picture.h"
 #include "tools/cross_dialog.h"
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
 #include "tools/today_dialog.h"
-#include "widgets/balloon_tip.h"
 
 namespace {
 
@@ -27,25 +27,6 @@ using namespace tarvex;
 constexpr LocalDateTime kPictureMoment{2024, 3, 20, 10, 30, 0, 0};
 constexpr LocalDateTime kPictureGreenwich{2024, 3, 20, 7, 0, 0, 0};
 
-// The window with its balloon, when one shows, drawn over it where it stands on the screen.
-QImage picture(QDialog& window) {
-    QApplication::processEvents();
-    QImage image = window.grab().toImage();
-    const auto* balloon = window.findChild<widgets::BalloonTip*>(QStringLiteral("balloonTip"));
-    if (balloon != nullptr && balloon->isVisible()) {
-        // The balloon may reach past the window's lower edge: the picture grows to hold it.
-        const QPoint at = balloon->pos() - window.mapToGlobal(QPoint(0, 0));
-        const QRect both = image.rect().united(QRect(at, balloon->size()));
-        QImage whole(both.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        QPainter painter(&whole);
-        painter.drawImage(-both.topLeft(), image);
-        painter.drawPixmap(at - both.topLeft(), const_cast<widgets::BalloonTip*>(balloon)->grab());
-        return whole;
-    }
-    return image;
-}
-
 template <typename T>
 T* find(const QDialog& window, const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
@@ -53,7 +34,7 @@ T* find(const QDialog& window, const char* name) {
 
 void save(QDialog& window, const QDir& out, const char* file) {
     window.show();
-    picture(window).save(out.filePath(QString::fromLatin1(file)));
+    shots::WithBalloon(window).save(out.filePath(QString::fromLatin1(file)));
 }
 
 void renderCross(const QDir& out, ModalMessageBox& messages) {
