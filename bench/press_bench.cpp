@@ -56,25 +56,9 @@ class PressedWindow {
     QPushButton* button_ = nullptr;
 };
 
-// setText + click(): the model's press, the fields, captions and marks set, the balloon placed.
-// The repaint that follows on the event loop's next pass is not in it.
-void MainWindowPress(benchmark::State& state) {
-    tarvex::bench::EnsureApplication();
-    PressedWindow window;
-    if (!window.ready()) {
-        state.SkipWithError("the window could not be made");
-        return;
-    }
-    int turn = 0;
-    for (auto _ : state) window.press(turn++);
-    if (window.refused())
-        state.SkipWithError("a press was refused");
-}
-BENCHMARK(MainWindowPress)->Name("mainWindow/Press")->Unit(benchmark::kMicrosecond);
-
-// The same press followed by what the event loop does after it: the repaint of what changed, the
-// balloon's placing.
-void MainWindowPressAndEvents(benchmark::State& state) {
+// Presses the window over and over; with events, each press is followed by what the event loop
+// does after it.
+void RunPresses(benchmark::State& state, bool withEvents) {
     tarvex::bench::EnsureApplication();
     PressedWindow window;
     if (!window.ready()) {
@@ -84,10 +68,24 @@ void MainWindowPressAndEvents(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         window.press(turn++);
-        QCoreApplication::sendPostedEvents();
+        if (withEvents)
+            QCoreApplication::sendPostedEvents();
     }
     if (window.refused())
         state.SkipWithError("a press was refused");
+}
+
+// setText + click(): the model's press, the fields, captions and marks set, the balloon placed.
+// The repaint that follows on the event loop's next pass is not in it.
+void MainWindowPress(benchmark::State& state) {
+    RunPresses(state, false);
+}
+BENCHMARK(MainWindowPress)->Name("mainWindow/Press")->Unit(benchmark::kMicrosecond);
+
+// The same press followed by what the event loop does after it: the repaint of what changed, the
+// balloon's placing.
+void MainWindowPressAndEvents(benchmark::State& state) {
+    RunPresses(state, true);
 }
 BENCHMARK(MainWindowPressAndEvents)
     ->Name("mainWindow/PressAndEvents")
