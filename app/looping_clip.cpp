@@ -16,6 +16,7 @@ PlayerClip::PlayerClip(QWidget* parent) : LoopingClip(parent) {
     setObjectName(QStringLiteral("mainClip"));
     player_ = new deco::ClipPlayer(this);
     player_->setObjectName(QStringLiteral("mainClipPlayer"));
+    player_->setOnWindowColour(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(player_);

@@ -2,18 +2,10 @@
 // time of the same moment. Tests and pictures use a clock they set by hand.
 #pragma once
 
-namespace tarvex {
+#include "platform/local_date_time.h"
+#include "platform/local_time_cache.h"
 
-struct LocalDateTime {
-    int year = 1;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
-};
+namespace tarvex {
 
 class Clock {
   public:
@@ -22,10 +14,15 @@ class Clock {
     virtual LocalDateTime utcNow() const = 0;
 };
 
+// The local time is read from the time zone once a second (the today panel asks ten times a
+// second); one clock serves the one thread of the windows.
 class SystemClock final : public Clock {
   public:
     LocalDateTime now() const override;
     LocalDateTime utcNow() const override;
+
+  private:
+    mutable LocalTimeCache local_;
 };
 
 // Shows the moment it was last given; Greenwich time is the local time unless set apart.

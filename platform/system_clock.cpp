@@ -15,7 +15,12 @@ LocalDateTime partsOf(const QDateTime& moment) {
 }  // namespace
 
 LocalDateTime SystemClock::now() const {
-    return partsOf(QDateTime::currentDateTime());
+    // The system clock without a time-zone lookup; the zone is read once a second.
+    const auto moment =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return local_.at(moment, [](std::chrono::sys_seconds second) {
+        return partsOf(QDateTime::fromSecsSinceEpoch(second.time_since_epoch().count()));
+    });
 }
 
 LocalDateTime SystemClock::utcNow() const {

@@ -64,10 +64,13 @@ QSize ClipPlayer::sizeHint() const {
 }
 
 void ClipPlayer::paintEvent(QPaintEvent*) {
-    if (clip_ == 0 || size().isEmpty())
+    if (size().isEmpty())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, framePicture(frame_));
+    if (clip_ != 0)
+        painter.drawPixmap(0, 0, framePicture(frame_));
+    else if (onWindowColour_)
+        painter.fillRect(rect(), palette().window());
 }
 
 const QPixmap& ClipPlayer::framePicture(int frame) {
@@ -81,7 +84,7 @@ const QPixmap& ClipPlayer::framePicture(int frame) {
     if (picture.isNull()) {
         picture = QPixmap(size() * ratio);
         picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        picture.fill(onWindowColour_ ? palette().color(QPalette::Window) : QColor(Qt::transparent));
         QPainter painter(&picture);
         drawClipFrame(painter, clip_, frame, QRectF(QPointF(0, 0), QSizeF(size())));
     }
@@ -101,9 +104,27 @@ void ClipPlayer::hideEvent(QHideEvent* event) {
     ticker_->stop();
 }
 
+void ClipPlayer::setOnWindowColour(bool on) {
+    onWindowColour_ = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
+    frames_.assign(frames_.size(), QPixmap());
+    update();
+}
+
+void ClipPlayer::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (onWindowColour_ && event->type() == QEvent::PaletteChange)
+        frames_.assign(frames_.size(), QPixmap());
+}
+
 void ClipPlayer::showFrame(int frame) {
     frame_ = frame;
-    update();
+    // Painted at once when shown: a posted update would cost one more turn of the event loop
+    // for every frame.
+    if (isVisible())
+        repaint();
+    else
+        update();
     emit frameShown(frame);
 }
 

@@ -38,6 +38,11 @@ class ClipPlayer : public QWidget {
 
     QSize sizeHint() const override;
 
+    // Frames drawn over the window colour of the control's palette, so that a repaint of a
+    // frame is the control's alone and nothing under it is painted again. For a control that
+    // sits straight on its window's plain background.
+    void setOnWindowColour(bool on);
+
   signals:
     void frameShown(int frame);
 
@@ -45,6 +50,7 @@ class ClipPlayer : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void showFrame(int frame);
@@ -59,6 +65,7 @@ class ClipPlayer : public QWidget {
     QSize naturalSize_;
     bool looping_ = false;  // played and not stopped since, whether the ticker runs or rests
     bool hidden_ = false;   // hidden since the last show
+    bool onWindowColour_ = false;
     // The frames drawn so far for the size and pixel ratio they were drawn at; a null picture
     // is a frame not drawn yet.
     std::vector<QPixmap> frames_;
