@@ -121,7 +121,7 @@ void CColorDlgclr::build() {
     preview_ = new QLineEdit(group);
     preview_->setObjectName(QStringLiteral("previewBox"));
     preview_->setReadOnly(true);
-    preview_->setFixedWidth(kPreviewWidth);
+    preview_->setFixedWidth(DesktopSized(kPreviewWidth));
     preview_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     preview_->installEventFilter(this);
     grid->addWidget(preview_, 0, 2, row, 1);

@@ -249,7 +249,7 @@ QWidget* CTarvexDlg::buildButtons() {
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
         auto* button = new QPushButton(block);
         button->setObjectName(QString::fromLatin1(kCommandButtons[i].objectName));
-        button->setMinimumWidth(kButtonMinWidth);
+        button->setMinimumWidth(DesktopSized(kButtonMinWidth));
         button->setCursor(Qt::PointingHandCursor);
         grid->addWidget(button, kCommandButtons[i].row, kCommandButtons[i].column + 1);
         const auto command = static_cast<Command>(i);
