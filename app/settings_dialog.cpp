@@ -17,6 +17,8 @@
 #include "platform/fonts.h"
 #include "platform/owner_modal.h"
 #include "platform/qt_text.h"
+#include "widgets/fixed_colours.h"
+#include "widgets/group_frame.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::app {
@@ -77,11 +79,11 @@ CColorDlgclr::CColorDlgclr(const SettingsStore& settings, ColourChooser& chooser
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
     setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kDefaultBackground.red, kDefaultBackground.green,
-                                              kDefaultBackground.blue));
-    setPalette(palette);
+    widgets::FixColours(
+        *this, QPalette::Window,
+        QColor(kDefaultBackground.red, kDefaultBackground.green, kDefaultBackground.blue));
     setAutoFillBackground(true);
+    widgets::FrameGroupsPlainly(*this);
     build();
     showModel();
 }
@@ -119,7 +121,7 @@ void CColorDlgclr::build() {
     preview_ = new QLineEdit(group);
     preview_->setObjectName(QStringLiteral("previewBox"));
     preview_->setReadOnly(true);
-    preview_->setFixedWidth(kPreviewWidth);
+    preview_->setFixedWidth(DesktopSized(kPreviewWidth));
     preview_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     preview_->installEventFilter(this);
     grid->addWidget(preview_, 0, 2, row, 1);
@@ -262,9 +264,7 @@ void CColorDlgclr::showModel() {
     qamariRule_->setCurrentIndex(static_cast<int>(rules.qamari));
     qamariOffset_->setValue(rules.qamariOffset);
     const Rgb colour = model_.preview();
-    QPalette palette = preview_->palette();
-    palette.setColor(QPalette::Base, QColor(colour.red, colour.green, colour.blue));
-    preview_->setPalette(palette);
+    widgets::FixColours(*preview_, QPalette::Base, QColor(colour.red, colour.green, colour.blue));
 }
 
 void CColorDlgclr::colourTyped(SettingsField field, const QString& text) {

@@ -21,6 +21,8 @@
 #include "platform/qt_text.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/decorations/clips.h"
+#include "widgets/fixed_colours.h"
+#include "widgets/group_frame.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::app {
@@ -111,10 +113,9 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorOf(model_.background()));
-    setPalette(palette);
+    widgets::FixColours(*this, QPalette::Window, colorOf(model_.background()));
     setAutoFillBackground(true);
+    widgets::FrameGroupsPlainly(*this);
     setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
 
     buildWindow();
@@ -248,7 +249,7 @@ QWidget* CTarvexDlg::buildButtons() {
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
         auto* button = new QPushButton(block);
         button->setObjectName(QString::fromLatin1(kCommandButtons[i].objectName));
-        button->setMinimumWidth(kButtonMinWidth);
+        button->setMinimumWidth(DesktopSized(kButtonMinWidth));
         button->setCursor(Qt::PointingHandCursor);
         grid->addWidget(button, kCommandButtons[i].row, kCommandButtons[i].column + 1);
         const auto command = static_cast<Command>(i);
@@ -304,6 +305,8 @@ void CTarvexDlg::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
     bar->setLayoutDirection(Qt::RightToLeft);
+    // The bar stands on the window's colour and draws its items in the button text colour.
+    widgets::FixTextColour(*bar, QPalette::ButtonText);
     QMenu* tools = bar->addMenu(qt(texts::kToolsMenu));
     tools->setObjectName(QStringLiteral("toolsMenu"));
     QMenu* help = bar->addMenu(qt(texts::kHelpMenu));
@@ -369,9 +372,7 @@ void CTarvexDlg::showFields() {
     resultCaption_->setText(qt(fields.resultCaption));
     inputLeapMark_->setText(qt(fields.inputLeapMark));
     resultLeapMark_->setText(qt(fields.resultLeapMark));
-    QPalette palette = weekday_->palette();
-    palette.setColor(QPalette::Base, colorOf(model_.weekdayBackground()));
-    weekday_->setPalette(palette);
+    widgets::FixColours(*weekday_, QPalette::Base, colorOf(model_.weekdayBackground()));
 }
 
 void CTarvexDlg::fillToday() {

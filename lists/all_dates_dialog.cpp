@@ -86,6 +86,9 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int cellWidth =
         table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
+    // The header's least column width follows the font's widest glyph, which passes a cell's at
+    // large desktop fonts.
+    table_->horizontalHeader()->setMinimumSectionSize(cellWidth);
     for (int column = 0; column < kAllDatesTableColumns; ++column)
         table_->setColumnWidth(column, cellWidth);
     // Every cell has its item from the start; a build only changes texts.

@@ -79,7 +79,7 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     list_->setFont(FontOfHeight(kListFontHeight));
     list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(QLatin1String(kWidestLine)) +
                           kColumnAir);
-    list_->setMinimumSize(kListWidth, kListHeight);
+    list_->setMinimumSize(DesktopSized(kListWidth), DesktopSized(kListHeight));
     QList<deco::ColourList::Line> lines;
     for (const std::string& line : kind.lines())
         lines.append({kPaletteBlue, kPaletteWhite, qt(line)});

@@ -52,7 +52,7 @@ YearListDialog::YearListDialog(const ListFileDefaults& defaults, SaveFileChooser
     yearField_ = MakeYearField(this, "yearField");
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("dayList"));
-    list_->setMinimumSize(kListWidth, kListHeight);
+    list_->setMinimumSize(DesktopSized(kListWidth), DesktopSized(kListHeight));
 }
 
 void YearListDialog::saveList() {

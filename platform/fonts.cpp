@@ -9,10 +9,18 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kWindowPointSize = 9.0;
+// The desktop font size the windows were drawn for.
+constexpr double kDesignPointSize = 9.0;
 // A logical height counts the whole cell, ascent and descent; Qt's pixel size counts the em,
 // about four fifths of it.
 constexpr double kEmPerCell = 0.8;
+
+// How much larger the desktop's font is than the design's; a desktop font given in pixels only
+// leaves the design as it is.
+double desktopScale() {
+    const double points = QApplication::font().pointSizeF();
+    return points > 0 ? points / kDesignPointSize : 1.0;
+}
 
 QFont programFont() {
     QFont font = QApplication::font();
@@ -25,14 +33,19 @@ QFont programFont() {
 
 QFont WindowFont() {
     QFont font = programFont();
-    font.setPointSizeF(kWindowPointSize);
+    font.setPointSizeF(kDesignPointSize * desktopScale());
     return font;
 }
 
 QFont FontOfHeight(int logicalHeight) {
     QFont font = programFont();
-    font.setPixelSize(std::max(1, static_cast<int>(logicalHeight * kEmPerCell + 0.5)));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(logicalHeight * kEmPerCell * desktopScale() + 0.5)));
     return font;
+}
+
+int DesktopSized(int designPixels) {
+    return static_cast<int>(designPixels * desktopScale() + 0.5);
 }
 
 }  // namespace tarvex

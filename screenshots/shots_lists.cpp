@@ -1,6 +1,7 @@
 // Pictures of the list windows: the Shamsi leap list with its tooltip, the year-detail window,
 // the two year day lists (the Shamsi one also under the official rule), the all-dates table
-// filtered on Friday, and the zodiac months with their balloon and one constellation's picture.
+// filtered on Friday (also at a large desktop font), and the zodiac months with their balloon and
+// one constellation's picture.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include "platform/atomic_file_writer.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
+#include "screenshots/desktop_look.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "widgets/balloon_tip.h"
@@ -85,7 +87,8 @@ void renderYearLists(const QDir& out, NoChooser& chooser, FileWriter& files, Rep
     save(miladi, out, "year-miladi.png");
 }
 
-void renderAllDates(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages) {
+void renderAllDates(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter& messages,
+                    const char* file = "all-dates.png") {
     lists::CDateKolDlg window(chooser, files, messages);
     window.show();
     enter(window, "1403");
@@ -94,7 +97,7 @@ void renderAllDates(const QDir& out, NoChooser& chooser, FileWriter& files, Repo
     const int friday = filter->count() - 1;
     filter->setCurrentIndex(friday);
     emit filter->activated(friday);
-    save(window, out, "all-dates.png");
+    save(window, out, file);
 }
 
 void renderZodiac(const QDir& out) {
@@ -122,6 +125,10 @@ const tarvex::shots::Registration reg{"lists", [](const QDir& out) {
                                           renderLeap(out, chooser, files, messages);
                                           renderYearLists(out, chooser, files, messages);
                                           renderAllDates(out, chooser, files, messages);
+                                          shots::AtDesktopFont(shots::kLargeFontPoints, [&] {
+                                              renderAllDates(out, chooser, files, messages,
+                                                             "all-dates-large-font.png");
+                                          });
                                           renderZodiac(out);
                                       }};
 

@@ -1,5 +1,6 @@
 // Pictures of the main window: Persian and English mode, after a conversion, and with a Friday
-// result, each with today's panel on a fixed day.
+// result, each with today's panel on a fixed day; a conversion under a dark desktop palette and at
+// a large desktop font.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
+#include "screenshots/desktop_look.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "widgets/balloon_tip.h"
@@ -60,6 +62,11 @@ const tarvex::shots::Registration reg{
                false);
         render(out, "main-english-converted.png", 1, QStringLiteral("2024/03/22"),
                "miladiToShamsiButton", false);
+        shots::UnderDarkPalette(
+            [&] { render(out, "main-dark.png", 0, QStringLiteral("1403/01/01")); });
+        shots::AtDesktopFont(shots::kLargeFontPoints, [&] {
+            render(out, "main-large-font.png", 0, QStringLiteral("1403/01/01"));
+        });
     }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Pictures of the four tool windows on a fixed day: the cross conversion of a Friday, today, the
-// day number with its balloon, and the time window after both of its tools ran.
+// day number with its balloon, and the time window after both of its tools ran; today again under
+// a dark desktop palette.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/message_box.h"
+#include "screenshots/desktop_look.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "tools/cross_dialog.h"
@@ -48,9 +50,10 @@ void renderCross(const QDir& out, ModalMessageBox& messages) {
     save(window, out, "cross.png");
 }
 
-void renderToday(const QDir& out, const Clock& clock, ModalMessageBox& messages) {
+void renderToday(const QDir& out, const Clock& clock, ModalMessageBox& messages,
+                 const char* file = "today.png") {
     tools::CEmrrozDlg window(clock, messages);
-    save(window, out, "today.png");
+    save(window, out, file);
 }
 
 void renderSerial(const QDir& out, ModalMessageBox& messages) {
@@ -78,13 +81,15 @@ void renderTime(const QDir& out, const Clock& clock, ModalMessageBox& messages) 
     save(window, out, "time.png");
 }
 
-const tarvex::shots::Registration reg{"tools", [](const QDir& out) {
-                                          FixedClock clock(kPictureMoment, kPictureGreenwich);
-                                          ModalMessageBox messages(QStringLiteral("tarvex"));
-                                          renderCross(out, messages);
-                                          renderToday(out, clock, messages);
-                                          renderSerial(out, messages);
-                                          renderTime(out, clock, messages);
-                                      }};
+const tarvex::shots::Registration reg{
+    "tools", [](const QDir& out) {
+        FixedClock clock(kPictureMoment, kPictureGreenwich);
+        ModalMessageBox messages(QStringLiteral("tarvex"));
+        renderCross(out, messages);
+        renderToday(out, clock, messages);
+        shots::UnderDarkPalette([&] { renderToday(out, clock, messages, "today-dark.png"); });
+        renderSerial(out, messages);
+        renderTime(out, clock, messages);
+    }};
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "platform/fonts.h"
+#include "widgets/fixed_colours.h"
 
 namespace tarvex::widgets {
 
@@ -42,6 +43,7 @@ BalloonTip::BalloonTip(QWidget* parent)
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(WindowFont());
+    FixColours(*this, QPalette::Window, kFill);
     icon_->setObjectName(QStringLiteral("balloonIcon"));
     title_->setObjectName(QStringLiteral("balloonTitle"));
     text_->setObjectName(QStringLiteral("balloonText"));

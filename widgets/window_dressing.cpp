@@ -8,6 +8,8 @@
 #include "platform/fonts.h"
 #include "platform/owner_modal.h"
 #include "platform/qt_text.h"
+#include "widgets/fixed_colours.h"
+#include "widgets/group_frame.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::widgets {
@@ -22,10 +24,9 @@ void DressWindow(QDialog& window, std::string_view title) {
     window.setFont(WindowFont());
     window.setWindowTitle(qt(title));
     window.setWindowIcon(ProgramIcon(IconId::Window));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kWindowBackground);
-    window.setPalette(palette);
+    FixColours(window, QPalette::Window, kWindowBackground);
     window.setAutoFillBackground(true);
+    FrameGroupsPlainly(window);
     MakeOwnerModal(window);
 }
 
@@ -50,9 +51,7 @@ QLineEdit* MakeCentredField(QWidget* parent, const char* name, const char* wides
 }
 
 void SetFieldBackground(QLineEdit& field, const QColor& colour) {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, colour);
-    field.setPalette(palette);
+    FixColours(field, QPalette::Base, colour);
 }
 
 }  // namespace tarvex::widgets

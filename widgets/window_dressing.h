@@ -15,7 +15,8 @@ namespace tarvex::widgets {
 
 inline const QColor kWindowBackground(242, 246, 251);
 
-// Right to left, the window font, the light background under every label, the program's icon
+// Right to left, the window font, the light background with dark text on it under every label,
+// group boxes framed without a fill of their own, the program's icon
 // and the title; modal to the window it opens over only.
 void DressWindow(QDialog& window, std::string_view title);
 
@@ -27,6 +28,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text, int 
 QLineEdit* MakeCentredField(QWidget* parent, const char* name, const char* widestText,
                             bool readOnly = false);
 
+// The field's own background, with dark text on it.
 void SetFieldBackground(QLineEdit& field, const QColor& colour);
 
 }  // namespace tarvex::widgets
