@@ -22,6 +22,7 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/decorations/clips.h"
 #include "widgets/program_icon.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::app {
 
@@ -165,7 +166,7 @@ QWidget* CTarvexDlg::buildDateRows() {
 
     const QFont captionFont = FontOfHeight(kCaptionHeight);
     const QFont markFont = FontOfHeight(kLeapMarkHeight);
-    const Qt::Alignment leading = Qt::AlignRight;  // the reading side of a right-to-left row
+    const Qt::Alignment leading = widgets::ReadingSide(*this);
     inputCaption_ = makeLabel(rows, "inputCaption", captionFont, kBlue, leading);
     resultCaption_ = makeLabel(rows, "resultCaption", captionFont, kBlue, leading);
     weekdayCaption_ = makeLabel(rows, "weekdayCaption", captionFont, kBlue, leading);
