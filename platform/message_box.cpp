@@ -1,4 +1,4 @@
-// A QMessageBox with OK only, laid out and read right to left for Persian messages.
+// A QMessageBox with OK only, laid out right to left for Persian messages.
 #include "platform/message_box.h"
 
 #include <QApplication>
@@ -15,10 +15,6 @@ void ModalMessageBox::report(std::string_view message) {
                     QApplication::activeWindow());
     box.setFont(WindowFont());
     box.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    // A selectable text is laid out left to right whatever its words, which put a Persian
-    // sentence at the left of a wide box with its full stop at the wrong end; a plain text reads
-    // in the direction of its first letter.
-    box.setTextInteractionFlags(Qt::NoTextInteraction);
     MakeOwnerModal(box);
     box.exec();
 }

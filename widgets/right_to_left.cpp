@@ -14,6 +14,10 @@ namespace tarvex::widgets {
 
 namespace {
 
+// A closing right-to-left mark keeps the trailing dots of a Persian text after its words, where a
+// left-to-right layout of the text would put them before.
+constexpr QChar kRightToLeftMark(0x200F);
+
 // A menu item's text holds its shortcut after a tab; the mark goes before it.
 constexpr QChar kShortcutSeparator(u'\t');
 

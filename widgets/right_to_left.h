@@ -2,7 +2,6 @@
 // place controls and texts at the reading side.
 #pragma once
 
-#include <QChar>
 #include <QString>
 #include <Qt>
 
@@ -10,10 +9,6 @@ class QHBoxLayout;
 class QWidget;
 
 namespace tarvex::widgets {
-
-// A closing right-to-left mark keeps trailing dots of a Persian text after its words, where a
-// left-to-right layout of the text would put them before.
-inline constexpr QChar kRightToLeftMark(0x200F);
 
 // Makes the application's style the program's right-to-left style; call once, after the
 // application object is made. Every control then paints its words in its own direction (the

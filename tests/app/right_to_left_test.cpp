@@ -205,6 +205,15 @@ TEST(MessageBoxDirection, FollowsTheLanguageOfTheMessage) {
             // The text's line across the whole box: the label is only as wide as its text.
             const QRect line(0, label->y(), box->width(), label->height());
             ExpectAtReadingSide(GapsIn(picture, line), c.direction, label->text());
+            // A Persian message that opens with its full stop shows it first in reading order:
+            // the rightmost mark of the line is the stop alone, no wider than a stop.
+            if (label->text().startsWith(QLatin1Char('.'))) {
+                const Ink ink = InkIn(picture, line);
+                int x = ink.box.right();
+                while (x > ink.box.left() && InkHeight(ink, x - 1, x - 1) > 0) --x;
+                EXPECT_LE(ink.box.right() - x + 1,
+                          label->fontMetrics().horizontalAdvance(QLatin1Char('.')));
+            }
             // OK stands at the end of the reading line: left in a Persian box, right in English.
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             const bool okAtLeft = ok->geometry().center().x() < box->width() / 2;
