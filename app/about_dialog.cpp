@@ -13,6 +13,7 @@
 #include "widgets/decorations/analog_clock.h"
 #include "widgets/decorations/pictures.h"
 #include "widgets/decorations/window_animation.h"
+#include "widgets/directed_label.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::app {
@@ -54,7 +55,8 @@ CAboutDlg1::CAboutDlg1(const SettingsStore& settings, const Clock& clock, QWidge
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(widgets::ProgramIcon(widgets::IconId::Window).pixmap(kIconSide, kIconSide));
 
-    auto* line = new QLabel(qt(view.programLine), this);
+    // The Persian line starts with the program's Latin name and still reads right to left.
+    auto* line = new widgets::DirectedLabel(qt(view.programLine), this);
     line->setObjectName(QStringLiteral("programLine"));
     line->setFont(FontOfHeight(kProgramLineHeight));
 

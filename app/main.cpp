@@ -19,6 +19,7 @@
 #include "platform/single_instance.h"
 #include "platform/x11_repaints.h"
 #include "tarvex/version.h"
+#include "widgets/right_to_left.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     tarvex::SendRepaintsThroughTheXConnection();
     QApplication application(argc, argv);
+    tarvex::widgets::UseRightToLeftStyle();
     // The window hides in the tray and message boxes come and go; only the close box and the
     // tray's exit item end the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -20,6 +20,7 @@
 #include "widgets/fixed_colours.h"
 #include "widgets/group_frame.h"
 #include "widgets/program_icon.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::app {
 
@@ -46,13 +47,9 @@ constexpr std::array<FieldPlace, 3> kColourFields = {{
     {SettingsField::Blue, "blueField", texts::kBlue},
 }};
 
-// The push button's style lays its text out left to right whatever the window's direction, which
-// would put the trailing dots of "انتخاب رنگ..." before the words; a closing right-to-left mark
-// keeps them at the end.
-constexpr QChar kRightToLeftMark(0x200F);
-
+// The trailing dots of "انتخاب رنگ..." stay after the words.
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
-    auto* button = new QPushButton(qt(text) + kRightToLeftMark, parent);
+    auto* button = new QPushButton(widgets::ShownInReadingOrder(qt(text)), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;

@@ -24,6 +24,7 @@
 #include "widgets/fixed_colours.h"
 #include "widgets/group_frame.h"
 #include "widgets/program_icon.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::app {
 
@@ -166,7 +167,7 @@ QWidget* CTarvexDlg::buildDateRows() {
 
     const QFont captionFont = FontOfHeight(kCaptionHeight);
     const QFont markFont = FontOfHeight(kLeapMarkHeight);
-    const Qt::Alignment leading = Qt::AlignRight;  // the reading side of a right-to-left row
+    const Qt::Alignment leading = widgets::ReadingSide(*this);
     inputCaption_ = makeLabel(rows, "inputCaption", captionFont, kBlue, leading);
     resultCaption_ = makeLabel(rows, "resultCaption", captionFont, kBlue, leading);
     weekdayCaption_ = makeLabel(rows, "weekdayCaption", captionFont, kBlue, leading);

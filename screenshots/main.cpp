@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "screenshots/shot.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::shots {
 std::vector<Shot>& registry() {
@@ -15,6 +16,7 @@ std::vector<Shot>& registry() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    tarvex::widgets::UseRightToLeftStyle();
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         std::fputs("usage: tarvex-screenshots OUTDIR [NAME...]\n", stderr);

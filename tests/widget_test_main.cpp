@@ -1,12 +1,16 @@
-// Runs a program of window tests inside one application object on the offscreen platform.
+// Runs a program of window tests inside one application object on the offscreen platform, in the
+// program's right-to-left style.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "widgets/right_to_left.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    tarvex::widgets::UseRightToLeftStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

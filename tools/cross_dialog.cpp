@@ -15,7 +15,6 @@
 #include "commands/command_texts.h"
 #include "commands/cross_texts.h"
 #include "tools/tool_window.h"
-#include "widgets/right_to_left.h"
 
 namespace tarvex::tools {
 
@@ -66,7 +65,6 @@ CCusDlg::CCusDlg(Reporter& messages, QWidget* parent) : QDialog(parent), message
     layout->setSpacing(10);
     layout->addWidget(buildRows());
     layout->addLayout(buttonRow);
-    widgets::ReadChoicesRightToLeft(*this);
 
     choices_->button(static_cast<int>(CrossMode::Shamsi))->setChecked(true);
     highlightChosenField();

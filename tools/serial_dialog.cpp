@@ -112,7 +112,6 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
 
     balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
-    widgets::ReadChoicesRightToLeft(*this);
 
     // The window opens on the first tool; the focus stays where the window puts it.
     tools_->button(static_cast<int>(SerialTool::DayToDate))->setChecked(true);

@@ -86,7 +86,6 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
 
     balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
-    widgets::ReadChoicesRightToLeft(*this);
 
     fillWorldList();
     worldList_->setCurrentIndex(0);

@@ -14,6 +14,7 @@
 #include "tools/today_texts.h"
 #include "tools/tool_window.h"
 #include "widgets/decorations/clip_player.h"
+#include "widgets/right_to_left.h"
 
 namespace tarvex::tools {
 
@@ -30,7 +31,7 @@ const QColor kBlue(0, 0, 255);
 QLabel* textLabel(QWidget* parent, const char* name, std::string_view text = {}) {
     QLabel* label = MakeLabel(parent, name, text);
     label->setFont(FontOfHeight(kTextHeight));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(widgets::ReadingSide(*parent) | Qt::AlignVCenter);
     return label;
 }
 

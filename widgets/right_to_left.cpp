@@ -1,45 +1,88 @@
-// The right-to-left helpers: the line-start layout and the style that follows a control's
-// direction.
+// The right-to-left style: controls paint their words in their own direction, popups and tool
+// tips follow the control they open from; and the reading-order helpers for texts and lines.
 #include "widgets/right_to_left.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDialog>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRadioButton>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace tarvex::widgets {
 
 namespace {
 
-// Paints each control's words in the direction of the control, not of the painter.
-class FollowControlDirection final : public QProxyStyle {
+// A closing right-to-left mark keeps the trailing dots of a Persian text after its words, where a
+// left-to-right layout of the text would put them before.
+constexpr QChar kRightToLeftMark(0x200F);
+
+// A menu item's text holds its shortcut after a tab; the mark goes before it.
+constexpr QChar kShortcutSeparator(u'\t');
+
+QString shownMenuText(const QString& text) {
+    const qsizetype tab = text.indexOf(kShortcutSeparator);
+    if (tab < 0)
+        return ShownInReadingOrder(text);
+    return ShownInReadingOrder(text.left(tab)) + text.mid(tab);
+}
+
+bool opensFromAControl(const QWidget& widget) {
+    const Qt::WindowType type = widget.windowType();
+    return (type == Qt::Popup || type == Qt::ToolTip) && widget.parentWidget() != nullptr;
+}
+
+class RightToLeftStyle final : public QProxyStyle {
   public:
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        // A menu, the list of a drop-down box or a tool tip is a window and would take the
+        // desktop's direction; a direction set on it by its window is kept.
+        if (opensFromAControl(*widget) && !widget->testAttribute(Qt::WA_SetLayoutDirection))
+            widget->setLayoutDirection(widget->parentWidget()->layoutDirection());
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         painter->save();
-        painter->setLayoutDirection(option->direction);
-        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item != nullptr) {
+            QStyleOptionMenuItem shown(*item);
+            shown.text = shownMenuText(item->text);
+            // The items of an open drop-down list come in the desktop's direction; they take
+            // their list's.
+            if (qobject_cast<const QComboBox*>(widget) != nullptr)
+                shown.direction = widget->layoutDirection();
+            painter->setLayoutDirection(shown.direction);
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+        } else {
+            painter->setLayoutDirection(option->direction);
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
         painter->restore();
     }
 };
 
 }  // namespace
 
+void UseRightToLeftStyle() {
+    QApplication::setStyle(new RightToLeftStyle);
+}
+
+QString ShownInReadingOrder(const QString& text) {
+    return text.isRightToLeft() ? text + kRightToLeftMark : text;
+}
+
+Qt::Alignment ReadingSide(const QWidget& widget) {
+    return QStyle::visualAlignment(widget.layoutDirection(), Qt::AlignLeading);
+}
+
 QHBoxLayout* AtLineStart(QWidget* control) {
     auto* line = new QHBoxLayout;
     line->addWidget(control);
     line->addStretch();
     return line;
-}
-
-void ReadChoicesRightToLeft(QDialog& window) {
-    auto* style = new FollowControlDirection;
-    style->setParent(&window);
-    for (QRadioButton* button : window.findChildren<QRadioButton*>()) button->setStyle(style);
-    for (QComboBox* list : window.findChildren<QComboBox*>()) list->setStyle(style);
 }
 
 }  // namespace tarvex::widgets

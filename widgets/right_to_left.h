@@ -1,21 +1,32 @@
-// Right-to-left helpers for the windows: a control at the reading side of its line, and radio
-// buttons and closed drop-down lists whose words follow their own direction.
+// The program's right-to-left style, set once at start-up, and the helpers the windows use to
+// place controls and texts at the reading side.
 #pragma once
 
-class QDialog;
+#include <QString>
+#include <Qt>
+
 class QHBoxLayout;
 class QWidget;
 
 namespace tarvex::widgets {
 
+// Makes the application's style the program's right-to-left style; call once, after the
+// application object is made. Every control then paints its words in its own direction (the
+// desktop style lays out radio buttons, drop-down lists and menu items left to right whatever
+// their window's direction), and menus, open drop-down lists and tool tips, which are windows of
+// their own, take the direction of the control they open from instead of the desktop's.
+void UseRightToLeftStyle();
+
+// A Persian text as shown: its trailing dots stay after its words in reading order. Other texts
+// are shown as they are.
+QString ShownInReadingOrder(const QString& text);
+
+// The side a text stands at in the widget's reading direction. A label aligns its words by the
+// words' own direction, so AlignRight puts a Persian text at the left; this names the side.
+Qt::Alignment ReadingSide(const QWidget& widget);
+
 // A line holding one control at its start, the reading side. Alignment flags would follow the
 // control's own direction, and the date fields run left to right.
 QHBoxLayout* AtLineStart(QWidget* control);
-
-// The desktop style lays out the words of a radio button or of a closed drop-down list left to
-// right whatever the window's direction, so "Nامين ..." would show its N at the far end and
-// "1403/01/01 شمسی" its word first. These controls get a style that follows their own direction;
-// call it once the window is built.
-void ReadChoicesRightToLeft(QDialog& window);
 
 }  // namespace tarvex::widgets

@@ -7,11 +7,13 @@
 
 #include <QLabel>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "platform/memory_settings_store.h"
 #include "platform/ticker.h"
+#include "tests/ink.h"
 #include "widgets/decorations/analog_clock.h"
 #include "widgets/decorations/pictures.h"
 #include "widgets/decorations/window_animation.h"
@@ -45,6 +47,34 @@ TEST(AboutBox, TitleAndProgramLineFollowTheLanguage) {
         EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
         EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
+}
+
+TEST(AboutBox, ThePersianLineReadsTheProgramsNameFirst) {
+    // "Tarvex   نسخه 2" reads right to left: the name stands at the right of the wide blank and
+    // the version at its left.
+    MemorySettingsStore settings;
+    FixedClock clock(kMoment);
+    CAboutDlg1 about(settings, clock);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* line = about.findChild<QLabel*>(QStringLiteral("programLine"));
+    ASSERT_NE(line, nullptr);
+    const tarvex::testing::Ink ink = tarvex::testing::InkOf(*line);
+    ASSERT_FALSE(ink.box.isEmpty());
+    // The widest run of blank columns inside the ink is the one between name and version.
+    int gapStart = 0;
+    int gapWidth = 0;
+    for (int x = ink.box.left(), run = 0; x <= ink.box.right(); ++x) {
+        run = tarvex::testing::InkHeight(ink, x, x) == 0 ? run + 1 : 0;
+        if (run > gapWidth) {
+            gapWidth = run;
+            gapStart = x - run + 1;
+        }
+    }
+    const int nameWidth = line->fontMetrics().horizontalAdvance(QStringLiteral("Tarvex"));
+    const int rightPart = ink.box.right() - (gapStart + gapWidth) + 1;
+    const int leftPart = gapStart - ink.box.left();
+    EXPECT_LT(std::abs(rightPart - nameWidth), std::abs(leftPart - nameWidth));
 }
 
 TEST(AboutBox, TheClockRunsOnItsPicturesAtTheGivenTime) {

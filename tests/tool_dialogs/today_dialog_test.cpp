@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "tests/ink.h"
 #include "tests/recording_reporter.h"
 #include "tool_dialog_test.h"
 #include "widgets/decorations/clip_player.h"
@@ -60,6 +61,18 @@ TEST_F(TodayDialogTest, TheTimerAfterMidnightChangesDatesAndCountsOnly) {
     EXPECT_EQ(text("weekday"), QStringLiteral("سه شنبه"));
     EXPECT_EQ(text("animalName"), QStringLiteral("خرگوش"));
     EXPECT_EQ(Find<deco::ClipPlayer>(window_, "animalClip")->clip(), kRabbitClip);
+}
+
+TEST_F(TodayDialogTest, EveryLineStandsAtTheRightWhereReadingStarts) {
+    ShowActive(window_);
+    // A label aligns by its words' own direction: "AlignRight" would put the Persian lines at the
+    // left and leave only the counts, which are digits, at the right.
+    for (const char* name : {"shamsiLine", "qamariLine", "miladiLine", "daysPassed",
+                             "daysPassedCaption", "daysLeft", "daysLeftCaption", "weekday"}) {
+        const Ink ink = InkOf(*Find<QLabel>(window_, name));
+        ASSERT_FALSE(ink.box.isEmpty()) << name;
+        EXPECT_LT(ink.picture.width() - 1 - ink.box.right(), ink.box.left()) << name;
+    }
 }
 
 }  // namespace
