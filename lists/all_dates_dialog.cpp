@@ -1,5 +1,6 @@
 // The all-dates window: the year and filter rows, the animal row, the 367-row table and the save
-// button, right to left on the light background.
+// button, right to left on the light background. The table's own header shows what row 0 holds,
+// so the column names stay in view while the days scroll; row 0 itself is not shown twice.
 #include "lists/all_dates_dialog.h"
 
 #include <QBoxLayout>
@@ -8,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "lists/list_dialog.h"
@@ -30,11 +34,44 @@ namespace texts = list_texts;
 constexpr int kLeapLabelHeight = 30;
 constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
-constexpr int kTableHeight = 320;
 // A column holds "سه شنبه" or a date of ten characters with air around it.
 constexpr const char* kWidestCell = "0000/00/00";
 constexpr int kCellAir = 36;
+// A row is one line of text with a little air; the window opens with this many rows in view.
+constexpr int kRowAir = 4;
+constexpr int kRowsInView = 16;
 const QColor kHeaderBack(228, 234, 244);
+const QColor kHeaderText(0, 0, 0);
+
+// A cell that draws its own grid lines, its lower edge and its edge toward the next column,
+// inside itself. Right to left, the table's own grid puts a cell's painted area one pixel past
+// the area a moving selection repaints, so the old selection's colour stayed as one-pixel marks
+// beside the column lines while the days scrolled; drawn inside the cell, a line is repainted
+// whenever its cell is.
+class CellWithLines final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QRect cell = option.rect;
+        const int edge = option.direction == Qt::RightToLeft ? cell.left() : cell.right();
+        painter->save();
+        painter->setPen(gridColour(option));
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->drawLine(edge, cell.top(), edge, cell.bottom());
+        painter->restore();
+    }
+
+  private:
+    static QColor gridColour(const QStyleOptionViewItem& option) {
+        const QStyle* style = option.widget != nullptr ? option.widget->style() : nullptr;
+        const int hint =
+            style != nullptr ? style->styleHint(QStyle::SH_Table_GridLineColor, &option) : -1;
+        return hint != -1 ? QColor::fromRgba(static_cast<QRgb>(hint))
+                          : option.palette.color(QPalette::Mid);
+    }
+};
 
 void setCell(QTableWidget& table, int row, int column, const QString& text) {
     QTableWidgetItem* item = table.item(row, column);
@@ -50,6 +87,9 @@ int FillAllDatesTable(QTableWidget& table, const AllDatesOutcome& outcome, int f
     for (int column = 0; column < kAllDatesTableColumns; ++column) {
         const auto at = static_cast<std::size_t>(column);
         setCell(table, 0, column, outcome.headers ? qt(headers[at]) : QString());
+        QTableWidgetItem* header = table.horizontalHeaderItem(column);
+        if (header != nullptr && header->text() != table.item(0, column)->text())
+            header->setText(table.item(0, column)->text());
         for (int row = 1; row < rows; ++row)
             setCell(table, row, column, qt(outcome.rows[static_cast<std::size_t>(row - 1)][at]));
         for (int row = rows; row < filledRows; ++row) setCell(table, row, column, QString());
@@ -81,33 +121,31 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     table_ = new QTableWidget(kAllDatesTableRows, kAllDatesTableColumns, this);
     table_->setObjectName(QStringLiteral("dateTable"));
     table_->setFont(WindowFont());
-    table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int cellWidth =
-        table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
-    // The header's least column width follows the font's widest glyph, which passes a cell's at
-    // large desktop fonts.
-    table_->horizontalHeader()->setMinimumSectionSize(cellWidth);
-    for (int column = 0; column < kAllDatesTableColumns; ++column)
-        table_->setColumnWidth(column, cellWidth);
+    table_->setShowGrid(false);
+    table_->setItemDelegate(new CellWithLines(table_));
     // Every cell has its item from the start; a build only changes texts.
     for (int row = 0; row < kAllDatesTableRows; ++row) {
         for (int column = 0; column < kAllDatesTableColumns; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
-            if (row == 0) {
-                item->setBackground(kHeaderBack);
-                QFont bold = WindowFont();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
             table_->setItem(row, column, item);
         }
     }
+    table_->setRowHidden(0, true);
+    dressHeader();
+    const int rowHeight = table_->fontMetrics().height() + kRowAir;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int cellWidth =
+        table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
+    table_->horizontalHeader()->setMinimumSectionSize(cellWidth);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setMinimumSize(kAllDatesTableColumns * cellWidth + table_->frameWidth() * 2 +
                                table_->verticalScrollBar()->sizeHint().width(),
-                           kTableHeight);
+                           table_->horizontalHeader()->sizeHint().height() +
+                               kRowsInView * rowHeight + table_->frameWidth() * 2);
 
     saveList_ = new deco::ColourList(this);
     saveList_->setObjectName(QStringLiteral("saveList"));
@@ -135,6 +173,24 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     layout->addLayout(animalRow);
     layout->addWidget(table_, 1);
     layout->addWidget(saveButton_, 0, Qt::AlignHCenter);
+}
+
+void CDateKolDlg::dressHeader() {
+    QHeaderView* header = table_->horizontalHeader();
+    QFont bold = WindowFont();
+    bold.setBold(true);
+    header->setFont(bold);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Button, kHeaderBack);
+    palette.setColor(QPalette::ButtonText, kHeaderText);
+    header->setPalette(palette);
+    for (int column = 0; column < kAllDatesTableColumns; ++column) {
+        auto* item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        table_->setHorizontalHeaderItem(column, item);
+    }
 }
 
 void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
@@ -168,6 +224,7 @@ void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
     filledRows_ = FillAllDatesTable(*table_, outcome, filledRows_);
     table_->setUpdatesEnabled(true);
     table_->viewport()->update();
+    table_->horizontalHeader()->viewport()->update();
 }
 
 void CDateKolDlg::saveList() {

@@ -35,6 +35,8 @@ class CDateKolDlg final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The header above the columns, showing row 0's texts.
+    void dressHeader();
     void build(std::optional<std::string_view> weekdayFilter);
     void showTable(const AllDatesOutcome& outcome);
 
@@ -53,8 +55,9 @@ class CDateKolDlg final : public QDialog {
 };
 
 // Fills the table's cells from the outcome: row 0 the headers or nothing, rows 1 on the days,
-// the rest empty. The table keeps its size; rows beyond filledRows are empty already. Gives the
-// rows from 0 that now may hold text.
+// the rest empty; a column's header item, where there is one, shows what row 0 holds. The table
+// keeps its size; rows beyond filledRows are empty already. Gives the rows from 0 that now may
+// hold text.
 int FillAllDatesTable(QTableWidget& table, const AllDatesOutcome& outcome, int filledRows);
 
 // Opens the window modally over parent, as the tools menu does: the grid check first, then the

@@ -1,9 +1,11 @@
-// The year-detail window: two lines in a large font on the list background.
+// The year-detail window: two lines in a large font on the list background, inside a border that
+// tells the frameless window from what lies behind it.
 #include "lists/year_detail_dialog.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include "lists/list_dialog.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr int kTextHeight = 22;
 constexpr int kMargin = 18;
 constexpr int kLineGap = 8;
+const QColor kBorder(118, 118, 118);
 }  // namespace
 
 CMOONDlg::CMOONDlg(const YearDetail& detail, QWidget* parent)
@@ -39,6 +42,13 @@ void CMOONDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CMOONDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    p.setPen(kBorder);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace tarvex::lists

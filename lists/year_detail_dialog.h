@@ -1,5 +1,6 @@
 // CMOONDlg: the year-detail window of the Shamsi leap list, the Miladi years a Shamsi year spans
-// above the animal of the year; no caption bar and no buttons, Enter or Esc closes it.
+// above the animal of the year; no caption bar and no buttons, a thin border round it, Enter or
+// Esc closes it.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class CMOONDlg final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tarvex::lists

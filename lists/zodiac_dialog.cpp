@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
@@ -31,6 +32,15 @@ constexpr int kMargin = 12;
 constexpr int kLineAir = 6;
 // The balloon's anchor: a small unseen field at the window's top right.
 constexpr QSize kAnchorSize(24, 4);
+// Beside the title the caption bar holds the window's icon and its buttons.
+constexpr int kCaptionBarRoom = 150;
+
+// The width the caption bar needs to show the title whole; desktops draw titles bold.
+int captionBarWidth(const QWidget& window) {
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kCaptionBarRoom;
+}
 
 }  // namespace
 
@@ -96,10 +106,13 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
     for (const ZodiacMonth& month : kZodiacMonths)
         list_->addLine(month.colour, kPaletteWhite, qt(month.line));
     list_->scrollToTop();
-    // The twelve lines show whole, without a scroll bar.
+    // The twelve lines show whole, without a scroll bar. Counted in lines, the list's range
+    // kept one step of scrolling though every line was in view; counted in pixels it has none.
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     const int lineHeight = list_->sizeHintForRow(0);
     list_->setFixedSize(
-        list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kLineRoom,
+        std::max(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kLineRoom,
+                 captionBarWidth(*this) - 2 * kMargin),
         lineHeight * static_cast<int>(kZodiacMonths.size()) + 2 * list_->frameWidth() + kLineAir);
     connect(list_, &deco::ColourList::lineDoubleClicked, this, &CFalakiDlg::showPicture);
 
@@ -112,8 +125,8 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CFalakiDlg::showHint() {
-    balloon_->showAt(hintAnchor_, qt(texts::kTipHeader), qt(texts::kZodiacHint),
-                     widgets::ProgramIcon(widgets::IconId::Window));
+    balloon_->showBeside(hintAnchor_, frameGeometry(), qt(texts::kTipHeader),
+                         qt(texts::kZodiacHint), widgets::ProgramIcon(widgets::IconId::Window));
 }
 
 void CFalakiDlg::showEvent(QShowEvent* event) {

@@ -173,6 +173,7 @@ void renderDecorations(const QDir& out) {
     tip.setBorder(QColor(255, 0, 0), QSize(3, 3));
     constexpr int kTipTransparency = 30;
     tip.setTransparency(kTipTransparency);
+    tip.setComposited(true);
     tip.ensurePolished();
 
     constexpr int kTop = 32;

@@ -1,13 +1,15 @@
-// Pictures of the list windows: the Shamsi leap list with its tooltip, the year-detail window,
-// the two year day lists (the Shamsi one also under the official rule), the all-dates table
-// filtered on Friday (also at a large desktop font), and the zodiac months with their balloon and
-// one constellation's picture.
+// Pictures of the list windows: the Shamsi leap list with its tooltip (with and without a
+// compositing desktop), the year-detail window, the two year day lists (the Shamsi one also under
+// the official rule), the all-dates table filtered on Friday (also at a large desktop font) and
+// scrolled to the middle of a year, and the zodiac months with their balloon and one
+// constellation's picture.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "calendar/rules.h"
@@ -58,8 +60,14 @@ void renderLeap(const QDir& out, NoChooser& chooser, FileWriter& files, Reporter
     QApplication::processEvents();
     auto* list = find<deco::ColourList>(window, "leapList");
     auto* tip = find<deco::SuperTooltip>(window, "leapTip");
+    // With a compositing desktop, then without one (a plain card in a thin border).
+    tip->setComposited(true);
     tip->showAt(list->viewport()->mapToGlobal(QPoint(40, 60)));
     save(window, out, "leap-shamsi.png", tip);
+    tip->hide();
+    tip->setComposited(false);
+    tip->showAt(list->viewport()->mapToGlobal(QPoint(40, 60)));
+    save(window, out, "leap-shamsi-no-compositor.png", tip);
 
     lists::CMOONDlg detail(YearDetailOf("1375*"));
     save(detail, out, "year-detail.png");
@@ -100,6 +108,19 @@ void renderAllDates(const QDir& out, NoChooser& chooser, FileWriter& files, Repo
     save(window, out, file);
 }
 
+void renderAllDatesScrolled(const QDir& out, NoChooser& chooser, FileWriter& files,
+                            Reporter& messages) {
+    // The whole year scrolled to its middle: the column headers stay above the days.
+    lists::CDateKolDlg year(chooser, files, messages);
+    year.show();
+    enter(year, "1403");
+    auto* table = find<QTableWidget>(year, "dateTable");
+    constexpr int kMiddleRow = 183;
+    table->setCurrentCell(kMiddleRow, 1);
+    table->scrollToItem(table->item(kMiddleRow, 1), QAbstractItemView::PositionAtCenter);
+    save(year, out, "all-dates-scrolled.png");
+}
+
 void renderZodiac(const QDir& out) {
     lists::CFalakiDlg window;
     window.show();
@@ -125,6 +146,7 @@ const tarvex::shots::Registration reg{"lists", [](const QDir& out) {
                                           renderLeap(out, chooser, files, messages);
                                           renderYearLists(out, chooser, files, messages);
                                           renderAllDates(out, chooser, files, messages);
+                                          renderAllDatesScrolled(out, chooser, files, messages);
                                           shots::AtDesktopFont(shots::kLargeFontPoints, [&] {
                                               renderAllDates(out, chooser, files, messages,
                                                              "all-dates-large-font.png");

@@ -228,7 +228,7 @@ void CSerialDlg::convert() {
     }
     result_->setText(qt(outcome.result));
     if (!outcome.balloon.empty())
-        balloon_->showAt(result_, QString(), qt(outcome.balloon), QIcon());
+        balloon_->showBeside(result_, frameGeometry(), QString(), qt(outcome.balloon), QIcon());
 }
 
 void OpenSerialDialog(QWidget* parent, Reporter& messages) {

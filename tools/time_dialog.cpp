@@ -89,6 +89,9 @@ CSecondDlg::CSecondDlg(const Clock& clock, const SettingsStore& settings, Report
 
     fillWorldList();
     worldList_->setCurrentIndex(0);
+    // The window opens on the first field the user types into, not on the read-only Greenwich
+    // time above it.
+    startTime_->setFocus();
     ticker_->onTick([this] { tick(); });
     ticker_->start(kTick);
 }
@@ -196,8 +199,8 @@ void CSecondDlg::runElapsed() {
         return;
     }
     seconds_->setText(qt(outcome.seconds));
-    balloon_->showAt(seconds_, QString(), qt(outcome.balloon),
-                     widgets::ProgramIcon(widgets::IconId::Window));
+    balloon_->showBeside(seconds_, frameGeometry(), QString(), qt(outcome.balloon),
+                         widgets::ProgramIcon(widgets::IconId::Window));
 }
 
 void CSecondDlg::runFuture() {

@@ -27,6 +27,8 @@ constexpr int kTailInset = 24;  // from the bubble's right edge to the tail's po
 constexpr double kCornerRadius = 8;
 constexpr int kIconSize = 32;
 constexpr int kPadding = 10;
+// A text wider than this wraps, so that a long hint still finds room beside its window.
+constexpr int kWidestText = 340;
 
 const QColor kFill(255, 255, 225);
 const QColor kBorder(118, 118, 118);
@@ -64,14 +66,6 @@ BalloonTip::BalloonTip(QWidget* parent)
     connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void BalloonTip::showAt(const QWidget* anchor, const QString& title, const QString& text,
-                        const QIcon& icon) {
-    fill(title, text, icon);
-    shapeFor(Tail::Top);
-    showPlaced(
-        placeFor(Tail::Top, anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()))));
-}
-
 void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const QString& title,
                             const QString& text, const QIcon& icon) {
     fill(title, text, icon);
@@ -97,6 +91,16 @@ void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const
             return;
         }
     }
+    // Then the same sides again, the balloon slid along its side until it is on the screen: an
+    // anchor near a screen edge would otherwise leave only the place over the window.
+    for (const Choice& choice : choices) {
+        shapeFor(choice.tail);
+        const QPoint at = keptOn(room, placeFor(choice.tail, choice.target), choice.tail);
+        if (room.contains(QRect(at, size()))) {
+            showPlaced(at);
+            return;
+        }
+    }
     // A window that leaves no room around it: beside the anchor itself, kept on the screen.
     const Choice inside = leftFirst
                               ? Choice{Tail::Right, QPoint(anchorRect.left() - 1, middle.y())}
@@ -105,6 +109,13 @@ void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const
     const QPoint at = placeFor(inside.tail, inside.target);
     showPlaced(QPoint(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())),
                       std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height()))));
+}
+
+QPoint BalloonTip::keptOn(const QRect& room, const QPoint& at, Tail tail) const {
+    const bool beside = tail == Tail::Left || tail == Tail::Right;
+    const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - width()));
+    const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height()));
+    return beside ? QPoint(at.x(), y) : QPoint(x, at.y());
 }
 
 QString BalloonTip::text() const {
@@ -116,6 +127,10 @@ void BalloonTip::fill(const QString& title, const QString& text, const QIcon& ic
     title_->setText(title);
     title_->setVisible(!title.isEmpty());
     text_->setText(text);
+    const bool wraps = text_->fontMetrics().horizontalAdvance(text) > kWidestText;
+    text_->setWordWrap(wraps);
+    text_->setMinimumWidth(wraps ? kWidestText : 0);
+    text_->setMaximumWidth(wraps ? kWidestText : QWIDGETSIZE_MAX);
 }
 
 void BalloonTip::shapeFor(Tail tail) {

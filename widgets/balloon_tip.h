@@ -1,5 +1,6 @@
 // The balloon tip: a small bubble with an icon, an optional bold title and a text, whose tail
-// points at a field. It goes away by itself after a few seconds or when clicked.
+// points at a field. It goes away by itself after a few seconds or when clicked; a long text
+// wraps onto more lines.
 #pragma once
 
 #include <QIcon>
@@ -18,9 +19,6 @@ class BalloonTip final : public QWidget {
     // The parent is the window that owns the balloon; it closes with it.
     explicit BalloonTip(QWidget* parent);
 
-    // Hangs below the anchor, the tail at the middle of its lower edge.
-    void showAt(const QWidget* anchor, const QString& title, const QString& text,
-                const QIcon& icon);
     // Stands outside keepClear (global coordinates), beside it at the anchor's height where the
     // screen has room (the anchor's reading end first), else below or above it, the tail
     // pointing at the anchor. It goes away at the next mouse press anywhere in the program,
@@ -47,6 +45,8 @@ class BalloonTip final : public QWidget {
     void fill(const QString& title, const QString& text, const QIcon& icon);
     void shapeFor(Tail tail);
     QPoint placeFor(Tail tail, const QPoint& target) const;
+    // The place at slid along the side its tail leaves from, as far as needed to be in room.
+    QPoint keptOn(const QRect& room, const QPoint& at, Tail tail) const;
     int tailAlong() const;
     void showPlaced(const QPoint& topLeft);
     QPainterPath bubble() const;

@@ -1,9 +1,11 @@
-// The super tooltip: its parts, the footer link, the reported key and following the mouse.
+// The super tooltip: its parts, the footer link, the reported key, following the mouse, and the
+// plain card it draws where the desktop does not composite windows.
 #include "widgets/decorations/super_tooltip.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -63,8 +65,42 @@ TEST_F(SuperTooltipTest, ShowsABoldHeaderTheFooterPictureAndItsWidth) {
     EXPECT_EQ(picture->size(), QSize(16, 16));
     EXPECT_EQ(tip_->width(), 400);
     // A shadow takes room beside the tip, which keeps its own width.
+    tip_->setComposited(true);
     tip_->setShadow({QPoint(20, 20), 50, true, QSize(15, 15)});
     EXPECT_EQ(tip_->width(), 420);
+}
+
+TEST_F(SuperTooltipTest, WithoutACompositorTheTipIsOpaqueInAThinBorderWithoutAShadow) {
+    const QColor red(255, 0, 0);
+    const QColor body(255, 255, 225);
+    // The offscreen desktop blends nothing, as a desktop without a compositor.
+    ASSERT_FALSE(tip_->composited());
+    tip_->setShadow({QPoint(20, 20), 50, true, QSize(15, 15)});
+    tip_->setBorder(red, QSize(3, 3));
+    tip_->setTransparency(30);
+    tip_->showAt(QPoint(100, 100));
+    EXPECT_EQ(tip_->width(), 400);
+    EXPECT_EQ(tip_->windowOpacity(), 1.0);
+    EXPECT_FALSE(tip_->testAttribute(Qt::WA_TranslucentBackground));
+
+    const QImage picture = tip_->grab().toImage();
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    // Nothing is left to blend: no shadow band, no rounded corner to see through.
+    for (int y = 0; y <= bottom; ++y)
+        for (int x = 0; x <= right; ++x)
+            ASSERT_EQ(picture.pixelColor(x, y).alpha(), 255) << x << "," << y;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        EXPECT_EQ(picture.pixelColor(corner), red) << corner.x() << "," << corner.y();
+    EXPECT_EQ(picture.pixelColor(1, bottom / 2), body);
+    EXPECT_EQ(picture.pixelColor(right - 1, bottom / 2), body);
+
+    // On a compositing desktop the shadow and the transparency come back.
+    tip_->setComposited(true);
+    EXPECT_EQ(tip_->width(), 420);
+    // The window keeps its opacity in 8 bits.
+    EXPECT_NEAR(tip_->windowOpacity(), 0.7, 0.01);
 }
 
 TEST_F(SuperTooltipTest, ClickingTheFooterLinkReportsItsMessage) {

@@ -1,9 +1,13 @@
 // The all-dates window: Enter on a year, the weekday filter, refused years with and without the
-// filter, and the save of the hidden list.
+// filter, the save of the hidden list, and the table as it shows: headers in view, rows and
+// columns at the window's size.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "calendar/names.h"
@@ -55,6 +59,25 @@ void ExpectHeaders(const QTableWidget& table, bool shown) {
     for (int column = 0; column < kAllDatesTableColumns; ++column)
         EXPECT_EQ(Cell(table, 0, column),
                   shown ? qt(AllDatesHeaders()[static_cast<std::size_t>(column)]) : QString());
+}
+
+// The texts the table's own header shows above the columns.
+QStringList HeaderTexts(const QTableWidget& table) {
+    QStringList texts;
+    for (int column = 0; column < table.columnCount(); ++column)
+        texts.push_back(table.model()->headerData(column, Qt::Horizontal).toString());
+    return texts;
+}
+
+// The rows whose whole height the table shows.
+int RowsInView(const QTableWidget& table) {
+    int rows = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QRect cell = table.visualItemRect(table.item(row, 0));
+        if (!table.isRowHidden(row) && table.viewport()->rect().contains(cell))
+            ++rows;
+    }
+    return rows;
 }
 
 struct Fixture {
@@ -169,6 +192,80 @@ TEST(AllDatesTable, RefusedYearKeepsOnlyTheHeadersAfterEnterAndNothingAfterAFilt
     // Enter on the empty field writes the headers back.
     EnterYear(f.window, QString());
     ExpectHeaders(*f.table, true);
+}
+
+TEST(AllDatesTable, TheHeadersStayInViewWhileTheDaysScroll) {
+    Fixture f;
+    QHeaderView* header = f.table->horizontalHeader();
+    EnterYear(f.window, QStringLiteral("1403"));
+    QStringList headers;
+    for (const std::string& text : AllDatesHeaders()) headers.push_back(qt(text));
+    EXPECT_EQ(HeaderTexts(*f.table), headers);
+    // Row 0 holds the headers for the model and the header shows them: not twice over.
+    EXPECT_TRUE(f.table->isRowHidden(0));
+
+    // Down to the last day from the keyboard: the headers still stand above the columns.
+    f.table->setFocus();
+    f.table->setCurrentCell(1, 0);
+    QTest::keyClick(f.table, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(f.table->currentRow(), f.table->rowCount() - 1);
+    EXPECT_GT(f.table->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_GT(header->height(), 0);
+    EXPECT_LE(header->geometry().bottom(), f.table->viewport()->geometry().top());
+    EXPECT_EQ(HeaderTexts(*f.table), headers);
+
+    // A filter on an empty field leaves the table without text, its header included.
+    Find<QLineEdit>(f.window, "yearField")->clear();
+    FilterOnFriday(f.window);
+    EXPECT_EQ(HeaderTexts(*f.table), QStringList(4, QString()));
+}
+
+TEST(AllDatesTable, FifteenRowsShowAtTheDefaultSizeAndTheColumnsShareAWiderWindow) {
+    Fixture f;
+    EnterYear(f.window, QStringLiteral("1403"));
+    EXPECT_GE(RowsInView(*f.table), 15);
+
+    f.window.resize(f.window.width() + 240, f.window.height());
+    QApplication::processEvents();
+    const int room = f.table->viewport()->width();
+    int widths = 0;
+    for (int column = 0; column < f.table->columnCount(); ++column) {
+        EXPECT_NEAR(f.table->columnWidth(column), room / 4, 1) << column;
+        widths += f.table->columnWidth(column);
+    }
+    EXPECT_EQ(widths, room);
+}
+
+TEST(AllDatesTable, FastArrowKeyScrollingLeavesNoMarks) {
+    Fixture f;
+    ShowActive(f.window);
+    EnterYear(f.window, QStringLiteral("1403"));
+    f.table->setFocus();
+    f.table->setCurrentCell(1, 0);
+    QApplication::processEvents();
+    // Key repeat: several presses arrive between two repaints.
+    constexpr int kPresses = 60;
+    constexpr int kPressesARepaint = 3;
+    for (int press = 0; press < kPresses; ++press) {
+        QTest::keyClick(f.table, Qt::Key_Down);
+        if (press % kPressesARepaint == 0)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    // What the window's pixels hold after all those partial repaints, against a whole new paint.
+    QWidget* days = f.table->viewport();
+    const QRect at(days->mapTo(&f.window, QPoint(0, 0)), days->size());
+    const QImage shown = f.window.screen()
+                             ->grabWindow(f.window.winId(), at.x(), at.y(), at.width(), at.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = days->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), painted.size());
+    int marks = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) marks += shown.pixel(x, y) != painted.pixel(x, y);
+    EXPECT_EQ(marks, 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The leap-year list windows: their lines, the save through the tooltip's link, and the
 // year-detail window of the Shamsi list.
+#include <QImage>
 #include <QLabel>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "calendar/names.h"
 #include "commands/command_texts.h"
@@ -147,6 +149,28 @@ TEST(LeapListDialog, DoubleClickOnAShamsiYearShowsItsMiladiYearsAndAnimal) {
         EXPECT_EQ(upper, qt(c.upper));
         EXPECT_EQ(lower, qt(c.lower));
         EXPECT_FALSE(framed);
+    }
+}
+
+TEST(LeapListDialog, YearDetailStandsInAThinBorder) {
+    CMOONDlg detail({"1996", "x"});
+    ShowActive(detail);
+    const QImage picture = detail.grab().toImage();
+    const QColor background = detail.palette().color(QPalette::Window);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    const QPoint middle(right / 2, bottom / 2);
+    // The edge line of each side, and the window's own background just inside it.
+    const std::pair<QPoint, QPoint> sides[] = {
+        {{middle.x(), 0}, {middle.x(), 1}},
+        {{middle.x(), bottom}, {middle.x(), bottom - 1}},
+        {{0, middle.y()}, {1, middle.y()}},
+        {{right, middle.y()}, {right - 1, middle.y()}},
+    };
+    for (const auto& [edge, inside] : sides) {
+        EXPECT_LT(picture.pixelColor(edge).lightness(), background.lightness() - 60)
+            << edge.x() << "," << edge.y();
+        EXPECT_EQ(picture.pixelColor(inside), background) << inside.x() << "," << inside.y();
     }
 }
 

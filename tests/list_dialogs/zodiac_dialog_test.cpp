@@ -1,6 +1,8 @@
 // The zodiac windows: the twelve lines, the picture window a double click opens, its stop / play
-// button, the chosen month taken once, and the balloon.
+// button, the chosen month taken once, and the balloon and where it stands.
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include "lists/list_texts.h"
 #include "lists/zodiac_dialog.h"
@@ -102,6 +104,47 @@ TEST(ZodiacMonths, BalloonShowsAtOpeningAndOnAPressBesideTheList) {
     EXPECT_EQ(ShownBalloon(window), nullptr);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_NE(ShownBalloon(window), nullptr);
+}
+
+TEST(ZodiacMonths, EveryLineShowsWithoutAScrollBarUnderACaptionWithRoomToShowWhole) {
+    CFalakiDlg window;
+    ShowActive(window);
+    auto* list = Find<deco::ColourList>(window, "zodiacList");
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (int i = 0; i < list->lineCount(); ++i)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) << i;
+    // The caption bar holds the title, drawn bold, beside the window's icon and buttons.
+    QFont bold = window.font();
+    bold.setBold(true);
+    constexpr int kCaptionButtons = 3 * 24;
+    EXPECT_GE(window.width(),
+              QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kCaptionButtons);
+}
+
+TEST(ZodiacMonths, TheBalloonStandsClearOfTheListAndOnTheScreenWhereverTheWindowIs) {
+    CFalakiDlg window;
+    ShowActive(window);
+    const auto* list = Find<deco::ColourList>(window, "zodiacList");
+    const QRect screen = window.screen()->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    const QPoint places[] = {
+        screen.topLeft(),
+        {screen.right() + 1 - size.width(), screen.top()},
+        {screen.left(), screen.bottom() + 1 - size.height()},
+        {screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()},
+    };
+    for (const QPoint& place : places) {
+        window.move(place);
+        QApplication::processEvents();
+        window.showHint();
+        const widgets::BalloonTip* balloon = ShownBalloon(window);
+        ASSERT_NE(balloon, nullptr);
+        const QRect at = balloon->geometry();
+        EXPECT_TRUE(screen.contains(at)) << place.x() << "," << place.y();
+        EXPECT_FALSE(at.intersects(QRect(list->mapToGlobal(QPoint(0, 0)), list->size())))
+            << place.x() << "," << place.y();
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The time window on a fixed clock and a settings store in memory: the world clock with and
-// without the daylight setting, the automatic box, the elapsed seconds with their balloon and the
-// future dates.
+// without the daylight setting, the automatic box, the elapsed seconds with their balloon and
+// where it stands, the future dates, and where the focus starts.
 #include "tools/time_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeEdit>
 
 #include "commands/command_texts.h"
@@ -109,6 +110,40 @@ TEST_F(TimeDialogTest, TheTimePickerOpensOnTheLocalTime) {
     const auto* start = Find<QTimeEdit>(*window_, "startTime");
     EXPECT_EQ(start->time(), QTime(3, 0, 15));
     EXPECT_EQ(start->displayFormat(), QStringLiteral("HH:mm:ss"));
+}
+
+TEST_F(TimeDialogTest, OpensWithTheFocusOnTheStartTimeNotOnTheReadOnlyGreenwichField) {
+    EXPECT_EQ(window_->focusWidget(), Find<QTimeEdit>(*window_, "startTime"));
+}
+
+TEST_F(TimeDialogTest, TheBalloonCoversNoFieldListOrButtonAndStaysOnTheScreen) {
+    const QRect screen = window_->screen()->availableGeometry();
+    const QSize size = window_->frameGeometry().size();
+    const QPoint places[] = {
+        screen.topLeft(),
+        {screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()},
+    };
+    for (const QPoint& place : places) {
+        window_->move(place);
+        QApplication::processEvents();
+        elapsed({2024, 3, 20, 12, 0, 0, 0}, QStringLiteral("1403/01/01"), QTime(10, 0));
+        const widgets::BalloonTip* balloon = ShownBalloon(*window_);
+        ASSERT_NE(balloon, nullptr);
+        const QRect at = balloon->geometry();
+        EXPECT_TRUE(screen.contains(at)) << place.x() << "," << place.y();
+        for (const QWidget* control : window_->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            if (qobject_cast<const QLineEdit*>(control) ||
+                qobject_cast<const QComboBox*>(control) ||
+                qobject_cast<const QAbstractButton*>(control) ||
+                qobject_cast<const QTimeEdit*>(control)) {
+                EXPECT_FALSE(
+                    at.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                    << control->objectName().toStdString() << " " << place.x() << "," << place.y();
+            }
+        }
+    }
 }
 
 TEST_F(TimeDialogTest, ElapsedSecondsWithTheirBalloonInYears) {

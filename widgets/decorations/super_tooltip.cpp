@@ -1,4 +1,5 @@
-// The super tooltip: labels in a layout over a painted gradient card with its shadow.
+// The super tooltip: labels in a layout over a painted gradient card, with its shadow and
+// rounded corners where the desktop composites windows.
 #include "widgets/decorations/super_tooltip.h"
 
 #include <QAbstractScrollArea>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/compositing.h"
+
 namespace tarvex::deco {
 
 namespace {
@@ -24,6 +27,8 @@ constexpr int kCornerRadius = 5;
 constexpr QPoint kCursorGap{2, 2};
 constexpr QSize kFooterPictureSize{16, 16};
 constexpr char kLinkScheme[] = "msg:";
+// The border of the plain card, drawn where translucency cannot be.
+constexpr QSize kPlainBorder{1, 1};
 
 QWidget* makeSeparator(QWidget* parent) {
     auto* line = new QWidget(parent);
@@ -43,7 +48,8 @@ SuperTooltip::SuperTooltip(QWidget* tool)
       footerPicture_(new QLabel(this)),
       footer_(new QLabel(this)) {
     setObjectName(QStringLiteral("superTooltip"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    composited_ = WindowsAreComposited();
+    setAttribute(Qt::WA_TranslucentBackground, composited_);
     header_->setObjectName(QStringLiteral("header"));
     body_->setObjectName(QStringLiteral("body"));
     footer_->setObjectName(QStringLiteral("footer"));
@@ -164,7 +170,15 @@ void SuperTooltip::setBorder(const QColor& colour, const QSize& size) {
 }
 
 void SuperTooltip::setTransparency(int percent) {
-    setWindowOpacity(1.0 - std::clamp(percent, 0, 100) / 100.0);
+    transparency_ = std::clamp(percent, 0, 100);
+    setWindowOpacity(composited_ ? 1.0 - transparency_ / 100.0 : 1.0);
+}
+
+void SuperTooltip::setComposited(bool composited) {
+    composited_ = composited;
+    setAttribute(Qt::WA_TranslucentBackground, composited_);
+    setTransparency(transparency_);
+    relayout();
 }
 
 void SuperTooltip::setKey(int key, int id) {
@@ -173,7 +187,7 @@ void SuperTooltip::setKey(int key, int id) {
 }
 
 QSize SuperTooltip::shadowRoom() const {
-    if (shadow_.darknessPercent <= 0)
+    if (!composited_ || shadow_.darknessPercent <= 0)
         return QSize(0, 0);
     return {std::max(0, shadow_.offset.x()), std::max(0, shadow_.offset.y())};
 }
@@ -185,9 +199,10 @@ QRect SuperTooltip::tipRect() const {
 void SuperTooltip::relayout() {
     const int shadowRight = shadowRoom().width();
     const int shadowBottom = shadowRoom().height();
-    layout()->setContentsMargins(borderSize_.width() + kPadding, borderSize_.height() + kPadding,
-                                 borderSize_.width() + kPadding + shadowRight,
-                                 borderSize_.height() + kPadding + shadowBottom);
+    const QSize border = composited_ ? borderSize_ : kPlainBorder;
+    layout()->setContentsMargins(border.width() + kPadding, border.height() + kPadding,
+                                 border.width() + kPadding + shadowRight,
+                                 border.height() + kPadding + shadowBottom);
     const int width = tipWidth_ + shadowRight;
     setFixedWidth(width);
     setFixedHeight(layout()->hasHeightForWidth() ? layout()->heightForWidth(width)
@@ -269,6 +284,27 @@ void SuperTooltip::leaveEvent(QEvent* event) {
 
 void SuperTooltip::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const QRectF tip = tipRect();
+    QLinearGradient fill(tip.topLeft(), tip.bottomLeft());
+    fill.setColorAt(0.0, gradient_[0]);
+    fill.setColorAt(0.5, gradient_[1]);
+    fill.setColorAt(1.0, gradient_[2]);
+    if (composited_)
+        paintComposited(p, fill);
+    else
+        paintPlain(p, fill);
+}
+
+void SuperTooltip::paintPlain(QPainter& p, const QLinearGradient& fill) {
+    // Every pixel opaque and square corners: nothing is left for the desktop to blend.
+    const QRect tip = tipRect();
+    p.fillRect(tip, fill);
+    p.setPen(border_.isValid() ? border_ : palette().color(QPalette::WindowText));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(tip.adjusted(0, 0, -1, -1));
+}
+
+void SuperTooltip::paintComposited(QPainter& p, const QLinearGradient& fill) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tip = tipRect();
     if (shadow_.darknessPercent > 0) {
@@ -291,10 +327,6 @@ void SuperTooltip::paintEvent(QPaintEvent*) {
         p.setBrush(border_);
         p.drawRoundedRect(tip, kCornerRadius, kCornerRadius);
     }
-    QLinearGradient fill(tip.topLeft(), tip.bottomLeft());
-    fill.setColorAt(0.0, gradient_[0]);
-    fill.setColorAt(0.5, gradient_[1]);
-    fill.setColorAt(1.0, gradient_[2]);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     const QRectF inner = tip.adjusted(borderSize_.width(), borderSize_.height(),

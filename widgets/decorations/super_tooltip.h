@@ -1,6 +1,7 @@
 // A rich tooltip bound to one control: bold header, body, footer with a link and a small
-// picture, separator lines, a three-colour gradient, border, shadow and transparency. It
-// follows the mouse over its control and reports one chosen key to its owner.
+// picture, separator lines, a three-colour gradient, border, shadow and transparency where the
+// desktop composites windows (a plain card with a thin border where it does not). It follows the
+// mouse over its control and reports one chosen key to its owner.
 #pragma once
 
 #include <QColor>
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 class QLabel;
+class QLinearGradient;
+class QPainter;
 
 namespace tarvex::deco {
 
@@ -43,6 +46,11 @@ class SuperTooltip : public QWidget {
     void setBorder(const QColor& colour, const QSize& size);
     // 0 opaque to 100 invisible.
     void setTransparency(int percent);
+    // Whether the desktop blends translucent windows, asked of the platform when the tip is made.
+    // Without it the tip has no shadow and no transparency, and a one-pixel border in the border
+    // colour: an unblended shadow would be an opaque black band.
+    void setComposited(bool composited);
+    bool composited() const { return composited_; }
     // How long the mouse rests on the tool before the tip shows.
     void setDelay(int milliseconds) { showTimer_.setInterval(milliseconds); }
     // While the tip shows, pressing key is taken by it and reported as keyReported(id).
@@ -72,6 +80,8 @@ class SuperTooltip : public QWidget {
     // The room right and below the tip that its shadow takes.
     QSize shadowRoom() const;
     QRect tipRect() const;
+    void paintComposited(QPainter& p, const QLinearGradient& fill);
+    void paintPlain(QPainter& p, const QLinearGradient& fill);
 
     QWidget* tool_;
     QLabel* header_;
@@ -88,6 +98,8 @@ class SuperTooltip : public QWidget {
     QColor border_;
     QSize borderSize_;
     Shadow shadow_;
+    int transparency_ = 0;
+    bool composited_ = false;
     int key_ = 0;
     int keyId_ = 0;
 };
