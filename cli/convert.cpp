@@ -151,29 +151,22 @@ void convertStandardInput(Converter& converter, std::FILE* in) {
 
 }  // namespace
 
-int RunConvert(Args args, const Streams& io) {
-    if (args.empty())
-        return UsageError(io, "convert needs a DIRECTION");
+int RunConvert(const CommandLine& line, const Streams& io) {
+    if (line.words.empty())
+        return UsageError(io, "convert needs a DIRECTION", line.name);
     const Direction* direction = nullptr;
     for (const Direction& d : kDirections) {
-        if (d.name == args.front())
+        if (d.name == line.words.front())
             direction = &d;
     }
     if (!direction) {
-        return UsageError(io, "unknown direction '" + std::string(args.front()) + "'");
+        return UsageError(io, "unknown direction '" + std::string(line.words.front()) + "'",
+                          line.name);
     }
     Language language;
-    std::vector<std::string_view> dates;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--lang") {
-            if (i + 1 >= args.size() || !parseLanguage(args[i + 1], language)) {
-                return UsageError(io, "--lang needs a whole number");
-            }
-            ++i;
-        } else {
-            dates.push_back(args[i]);
-        }
-    }
+    if (line.lang && !parseLanguage(*line.lang, language))
+        return UsageError(io, "--lang needs a whole number", line.name);
+    const Args dates = line.words.subspan(1);
     Converter converter(direction->command, language, io);
     if (dates.empty()) {
         convertStandardInput(converter, io.in);
