@@ -65,9 +65,36 @@ int shortShamsiMonthLength(int month) {
     return month <= kLongMonths ? 31 : month < kLastMonth ? 30 : 29;
 }
 
-char* put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+// The room for a year's digits: writeNumber may take 21.
+constexpr std::size_t kYearBytes = 24;
+
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<std::string_view, N>& texts) {
+    std::size_t size = 0;
+    for (std::string_view text : texts) size = std::max(size, text.size());
+    return size;
+}
+
+template <std::size_t N>
+std::array<QuickConversion::Piece, N> piecesOf(const std::array<std::string_view, N>& texts) {
+    static_assert(N > 0);
+    std::array<QuickConversion::Piece, N> pieces{};
+    for (std::size_t i = 0; i < N; ++i) pieces[i] = QuickConversion::Piece::of(texts[i]);
+    return pieces;
+}
+
+static_assert(std::max({longest(names::kShamsiMonths), longest(names::kMiladiMonths),
+                        longest(names::kQamariMonths), longest(names::kShamsiWeekdaysPersian),
+                        longest(names::kShamsiWeekdaysEnglish), command_texts::kLeapMark.size()}) <=
+              QuickConversion::kPieceBytes);
+// A line: the result and the year (with the room of their copies), five names or marks with
+// theirs, the month and day, five separators.
+static_assert(2 * kYearBytes + 5 * QuickConversion::kPieceBytes + 8 + 5 <=
+              QuickConversion::kMaxLineBytes);
+
+char* put(char* out, const QuickConversion::Piece& piece) {
+    std::memcpy(out, piece.bytes.data(), QuickConversion::kPieceBytes);
+    return out + piece.size;
 }
 
 }  // namespace
@@ -99,6 +126,13 @@ QuickConversion::QuickConversion(Command command, Language language) {
     const bool qamari = input_ == Calendar::Qamari || result_ == Calendar::Qamari;
     firstDay_ = qamari ? std::max(range.firstDay, range.firstQamariDay) : range.firstDay;
     lastDay_ = range.lastDay;
+
+    weekdays_ =
+        piecesOf(englishWeekday_ ? names::kShamsiWeekdaysEnglish : names::kShamsiWeekdaysPersian);
+    shamsiMonths_ = piecesOf(names::kShamsiMonths);
+    miladiMonths_ = piecesOf(names::kMiladiMonths);
+    qamariMonths_ = piecesOf(names::kQamariMonths);
+    leapMark_ = Piece::of(command_texts::kLeapMark);
 
     SilentReporter silent;
     const CShamsi engine(silent);
@@ -134,6 +168,11 @@ bool QuickConversion::isLeap(Calendar calendar, std::int64_t year) const {
 }
 
 int QuickConversion::weekdayShiftAt(std::int64_t absolute) const {
+    // Most days lie before the second change or after the last.
+    if (weekdayShifts_.size() == 1 || absolute < weekdayShifts_[1].from)
+        return weekdayShifts_.front().shift;
+    if (absolute >= weekdayShifts_.back().from)
+        return weekdayShifts_.back().shift;
     const auto after = std::upper_bound(
         weekdayShifts_.begin(), weekdayShifts_.end(), absolute,
         [](std::int64_t day, const WeekdayShift& from) { return day < from.from; });
@@ -165,31 +204,35 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
                 return nullptr;
             break;
     }
-    if (absolute < firstDay_ || absolute > lastDay_ ||
+    if (absolute < firstDay_ || absolute > lastDay_)
+        return nullptr;
+    if (!missingEsfand30_.empty() && absolute >= missingEsfand30_.front() &&
+        absolute <= missingEsfand30_.back() &&
         std::binary_search(missingEsfand30_.begin(), missingEsfand30_.end(), absolute)) {
         return nullptr;
     }
 
     cal::Ymd result{};
-    const std::array<std::string_view, 12>* months = &names::kShamsiMonths;
+    const std::array<Piece, 12>* months = &shamsiMonths_;
     switch (result_) {
         case Calendar::Shamsi:
             result = cal::shamsiFromDays(absolute);
             break;
         case Calendar::Miladi:
             result = cal::miladiFromDays(absolute);
-            months = &names::kMiladiMonths;
+            months = &miladiMonths_;
             break;
         case Calendar::Qamari:
             result = cal::qamariFromDays(absolute);
-            months = &names::kQamariMonths;
+            months = &qamariMonths_;
             break;
     }
 
-    // The result, "%d/%.2d/%.2d".
-    char* const yearText = out;
-    out = cal::writeNumber(out, result.year, 1);
-    const std::size_t yearLength = static_cast<std::size_t>(out - yearText);
+    // The result, "%d/%.2d/%.2d"; the year is written once and copied twice.
+    char year[kYearBytes];
+    const auto yearLength = static_cast<std::size_t>(cal::writeNumber(year, result.year, 1) - year);
+    std::memcpy(out, year, kYearBytes);
+    out += yearLength;
     *out++ = '/';
     out = cal::writeNumber(out, result.month, 2);
     *out++ = '/';
@@ -199,23 +242,21 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
 
     // The weekday of the day's Shamsi date, Saturday 1 .. Friday 7.
     const int index = (cal::miladiWeekdayIndex(absolute) + weekdayShiftAt(absolute)) % 7;
-    const auto& weekdays =
-        englishWeekday_ ? names::kShamsiWeekdaysEnglish : names::kShamsiWeekdaysPersian;
-    out = put(out, weekdays[static_cast<std::size_t>(cal::shamsiWeekdayNumber(index) - 1)]);
+    out = put(out, weekdays_[static_cast<std::size_t>(cal::shamsiWeekdayNumber(index) - 1)]);
     *out++ = '\t';
 
     if (isLeap(input_, typed.year))
-        out = put(out, command_texts::kLeapMark);
+        out = put(out, leapMark_);
     *out++ = '\t';
     if (isLeap(result_, result.year))
-        out = put(out, command_texts::kLeapMark);
+        out = put(out, leapMark_);
     *out++ = '\t';
 
     // The balloon: the day's two digits, the month's name, the year.
-    std::memmove(out, dayText, 2);
+    std::memcpy(out, dayText, 2);
     out += 2;
     out = put(out, (*months)[static_cast<std::size_t>(result.month - 1)]);
-    std::memmove(out, yearText, yearLength);
+    std::memcpy(out, year, kYearBytes);
     out += yearLength;
     *out++ = '\n';
     return out;

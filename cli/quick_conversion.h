@@ -3,6 +3,7 @@
 // no text made and read back; every other line is left to the model's conversion.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,8 +16,22 @@ namespace tarvex::cli {
 
 class QuickConversion {
   public:
-    // The most one line's output takes.
-    static constexpr std::size_t kMaxLineBytes = 192;
+    // The most one line's output takes, with the room its fixed-size copies write past the end.
+    static constexpr std::size_t kMaxLineBytes = 256;
+
+    // A name or mark padded to a fixed size, so that it is copied in one fixed-size move; size
+    // says how much of it counts.
+    static constexpr std::size_t kPieceBytes = 32;
+    struct Piece {
+        std::array<char, kPieceBytes> bytes;
+        std::size_t size;
+        static Piece of(std::string_view text) {
+            Piece piece{};
+            text.copy(piece.bytes.data(), text.size());
+            piece.size = text.size();
+            return piece;
+        }
+    };
 
     // Reads the rules in force and their range: make it after they are set.
     QuickConversion(Command command, Language language);
@@ -43,6 +58,11 @@ class QuickConversion {
     bool englishWeekday_;
     std::int64_t firstDay_;
     std::int64_t lastDay_;
+    std::array<Piece, 7> weekdays_;
+    std::array<Piece, 12> shamsiMonths_;
+    std::array<Piece, 12> miladiMonths_;
+    std::array<Piece, 12> qamariMonths_;
+    Piece leapMark_;
     std::vector<bool> shamsiLeap_;  // by year, 0 to the last year of the range
     std::vector<WeekdayShift> weekdayShifts_;
     // The days whose Shamsi date is a 30 Esfand outside the leap list: the engine names no
