@@ -190,13 +190,11 @@ int Run(Args args, const Streams& io) {
     app.add_subcommand("help")->add_option("words", words);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
+    bool helpAsked = false;
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        const CLI::App* command = chosenCommand(app);
-        const Subcommand* known = command ? findCommand(command->get_name()) : nullptr;
-        write(io.out, known ? CommandUsageText(*known) : UsageText());
-        return kExitOk;
+        helpAsked = true;
     } catch (const CLI::ExtrasError&) {
         return extraWordError(app, io);
     } catch (const CLI::ArgumentMismatch&) {
@@ -207,15 +205,22 @@ int Run(Args args, const Streams& io) {
         return UsageError(io, error.what());
     }
 
+    // The global options are checked first, as they come first.
+    std::optional<Moment> fixed;
+    cal::Rules rules = cal::kDefaultRules;
+    if (const auto error = readGlobalOptions(app, typed, io, rules, fixed))
+        return *error;
+    if (helpAsked) {
+        const CLI::App* command = chosenCommand(app);
+        const Subcommand* known = command ? findCommand(command->get_name()) : nullptr;
+        write(io.out, known ? CommandUsageText(*known) : UsageText());
+        return kExitOk;
+    }
     if (app.count("--version") > 0) {
         write(io.out, "tarvex-cli ");
         WriteLine(io.out, kVersion);
         return kExitOk;
     }
-    std::optional<Moment> fixed;
-    cal::Rules rules = cal::kDefaultRules;
-    if (const auto error = readGlobalOptions(app, typed, io, rules, fixed))
-        return *error;
     // The rules hold for this run only; the process (or the test) gets the earlier ones back.
     const cal::ScopedRules inForce(rules);
     const CLI::App* chosen = chosenCommand(app);

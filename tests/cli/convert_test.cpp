@@ -71,6 +71,8 @@ TEST(CliConvert, UsageErrors) {
         {{"--lang", "1", "convert", "shamsi-miladi"},
          "unknown option '--lang' (see tarvex-cli --help)"},
         {{"frobnicate"}, "unknown command 'frobnicate' (see tarvex-cli --help)"},
+        {{"--now", "yesterday", "convert", "--help"},
+         "--now needs an ISO 8601 moment (see tarvex-cli --help)"},
     };
     for (const auto& c : cases) {
         const CliRun r = run(c.args);
