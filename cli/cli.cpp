@@ -1,129 +1,21 @@
-// Command dispatch, the global options (--now and the calendar rules) and the usage text of
-// tarvex-cli.
+// Reading tarvex-cli's command line: the global options (--now and the calendar rules), the
+// command with its words and options, help and usage errors; then the command's handler.
 #include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/rules.h"
+#include "cli/command_table.h"
 #include "tarvex/version.h"
 
 namespace tarvex::cli {
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "usage: tarvex-cli [--now MOMENT] [--shamsi RULE] [--qamari RULE] [--qamari-offset N]\n"
-    "                  COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Dates are typed year/month/day (1403/01/01); Persian and Arabic-Indic digits read as\n"
-    "digits. Output is UTF-8, the texts exactly as the windows show them. A refused input\n"
-    "prints the program's message on standard error and exits with 1; a mistaken command\n"
-    "line exits with 2. Output that cannot be written (a full disk, a closed output) prints\n"
-    "one line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
-    "\n"
-    "Commands:\n"
-    "  convert DIRECTION [--lang N] [DATE...]\n"
-    "      Converts each DATE, or each line of standard input when no DATE is given.\n"
-    "      DIRECTION is one of shamsi-miladi, miladi-shamsi, shamsi-qamari, miladi-qamari,\n"
-    "      qamari-shamsi, qamari-miladi. --lang N is the language setting: 0 Persian\n"
-    "      (default), any other value English. Each date gives one line, fields separated\n"
-    "      by a tab: result, weekday, leap mark of the input, leap mark of the result, and\n"
-    "      the balloon text; a date refused by its checks gives 'error', a tab and the\n"
-    "      message. Exit status 0 when every date converted, 1 when any was refused.\n"
-    "  cross shamsi|qamari|miladi DATE\n"
-    "      Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
-    "      weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated.\n"
-    "  daynum NUMBER\n"
-    "      The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n"
-    "  day-of DATE\n"
-    "      The day number of a Miladi date.\n"
-    "  iso YEAR MONTH DAY\n"
-    "      The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n"
-    "  nth N WEEKDAY MONTH YEAR\n"
-    "      The Nth WEEKDAY (0 Sunday to 6 Saturday, -1 for none) of a Miladi month:\n"
-    "      N = 1 the first, -1 the last. The date, a tab, its weekday.\n"
-    "  world-clock [--daylight]\n"
-    "      Greenwich time, then the official time of 24 places, one per line.\n"
-    "  today\n"
-    "      Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
-    "      left, the weekday and the animal of the year, one per line.\n"
-    "  elapsed DATE HH:MM:SS\n"
-    "      The seconds from a Shamsi date and time until now, a tab, the span in years.\n"
-    "  future DAYS\n"
-    "      The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n"
-    "  leap shamsi|qamari|miladi [--save FILE]\n"
-    "      The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
-    "      years after the leap year before it.\n"
-    "  year shamsi|miladi YEAR [--lang N] [--save FILE]\n"
-    "      Every date of a year with its weekday, one per line; the year is copied as typed.\n"
-    "  table YEAR [--weekday NAME] [--save FILE]\n"
-    "      Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
-    "      it) with its Shamsi, Miladi and Qamari dates, after a header line.\n"
-    "  animal YEAR\n"
-    "      The animal of a Shamsi year.\n"
-    "  zodiac\n"
-    "      The twelve Shamsi months with their zodiac constellations.\n"
-    "  year-detail LINE\n"
-    "      For a line of the Shamsi leap list: the Miladi years it spans, then its animal.\n"
-    "  rules-diff FROM TO\n"
-    "      Each Shamsi year FROM to TO whose 1 Farvardin differs between the two Shamsi\n"
-    "      rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
-    "      the official rule, tab-separated.\n"
-    "  --help\n"
-    "      Shows this text.\n"
-    "  --version\n"
-    "      Shows the program's name and version.\n"
-    "\n"
-    "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
-    "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
-    "A symbolic link is followed and the file it names replaced; anything but a plain file (a\n"
-    "FIFO, a device) is refused; a file with other hard links is written in place, so that\n"
-    "every name shows the new list.\n"
-    "\n"
-    "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
-    "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
-    "that moment in the time zone of the environment (TZ).\n"
-    "\n"
-    "The calendar rules, for every command (no settings file is read):\n"
-    "  --shamsi arithmetic|official\n"
-    "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
-    "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
-    "      has passed.\n"
-    "  --qamari tabular|umalqura\n"
-    "      tabular (default): the 30-year cycle; umalqura: the Umm al-Qura calendar for the\n"
-    "      years 1300 to 1600, the tabular calendar outside them.\n"
-    "  --qamari-offset N\n"
-    "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
-    "      1446/09/01 reads 1446/09/02.\n";
-
-// A command and its handler; the commands that read the clock take the current moment.
-struct Subcommand {
-    std::string_view name;
-    int (*run)(Args, const Streams&);
-    int (*runAt)(Args, const Streams&, const Moment&);
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {"convert", RunConvert, nullptr},
-    {"cross", RunCross, nullptr},
-    {"daynum", RunDayNumber, nullptr},
-    {"day-of", RunDayOf, nullptr},
-    {"iso", RunIso, nullptr},
-    {"nth", RunNth, nullptr},
-    {"world-clock", nullptr, RunWorldClock},
-    {"today", nullptr, RunToday},
-    {"elapsed", nullptr, RunElapsed},
-    {"future", nullptr, RunFuture},
-    {"leap", RunLeap, nullptr},
-    {"year", RunYear, nullptr},
-    {"table", RunTable, nullptr},
-    {"animal", RunAnimal, nullptr},
-    {"zodiac", RunZodiac, nullptr},
-    {"year-detail", RunYearDetail, nullptr},
-    {"rules-diff", RunRulesDiff, nullptr},
-};
 
 // The values of the rule options, each with the rule it names.
 struct ShamsiChoice {
@@ -185,80 +77,176 @@ int Refuse(const Streams& io, std::string_view message) {
     return kExitRefused;
 }
 
-int UsageError(const Streams& io, std::string_view problem) {
+int UsageError(const Streams& io, std::string_view problem, std::string_view command) {
     write(io.err, "tarvex-cli: ");
     write(io.err, problem);
-    write(io.err, "\n\n");
-    write(io.err, kUsage);
+    write(io.err, " (see tarvex-cli ");
+    if (!command.empty()) {
+        write(io.err, command);
+        write(io.err, " ");
+    }
+    write(io.err, "--help)\n");
     return kExitUsage;
 }
 
-// The options before the command, each with a value.
-bool isGlobalOption(std::string_view arg) {
-    return arg == "--now" || arg == "--shamsi" || arg == "--qamari" || arg == "--qamari-offset";
+namespace {
+
+// The values of the options before the command, as typed.
+struct GlobalOptions {
+    std::string now;
+    std::string shamsi;
+    std::string qamari;
+    std::string qamariOffset;
+};
+
+// The rules and the fixed moment the global options name, or the usage error they make.
+std::optional<int> readGlobalOptions(const CLI::App& app, const GlobalOptions& typed,
+                                     const Streams& io, cal::Rules& rules,
+                                     std::optional<Moment>& fixed) {
+    if (app.count("--now") > 0) {
+        const auto seconds = ParseMoment(typed.now);
+        if (!seconds)
+            return UsageError(io, "--now needs an ISO 8601 moment");
+        fixed = MomentAt(*seconds);
+    }
+    if (app.count("--shamsi") > 0) {
+        rules.shamsi = findChoice(kShamsiChoices, typed.shamsi);
+        if (!rules.shamsi)
+            return UsageError(io, "--shamsi needs arithmetic or official");
+    }
+    if (app.count("--qamari") > 0) {
+        rules.qamari = findChoice(kQamariChoices, typed.qamari);
+        if (!rules.qamari)
+            return UsageError(io, "--qamari needs tabular or umalqura");
+    }
+    if (app.count("--qamari-offset") > 0) {
+        const auto offset = readOffset(typed.qamariOffset);
+        if (!offset)
+            return UsageError(io, "--qamari-offset needs a whole number from -2 to 2");
+        rules.qamariDayOffset = *offset;
+    }
+    return std::nullopt;
 }
 
-// A mistaken value of a rule option: one line, and the usage exit status.
-int ruleOptionError(const Streams& io, std::string_view problem) {
-    write(io.err, "tarvex-cli: ");
-    write(io.err, problem);
-    write(io.err, " (see tarvex-cli --help)\n");
-    return kExitUsage;
+const Subcommand* findCommand(std::string_view name) {
+    for (const Subcommand& command : Subcommands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
 }
+
+// The command the parser read, if any.
+const CLI::App* chosenCommand(const CLI::App& app) {
+    const auto chosen = app.get_subcommands();
+    return chosen.empty() ? nullptr : chosen.front();
+}
+
+// A word the parser could not place: in the command when one was read, else before it.
+int extraWordError(const CLI::App& app, const Streams& io) {
+    const CLI::App* command = chosenCommand(app);
+    std::vector<std::string> extra = app.remaining();
+    std::string_view where;
+    if (extra.empty() && command) {
+        extra = command->remaining();
+        where = command->get_name();
+    }
+    const std::string word = extra.empty() ? std::string() : extra.front();
+    if (!word.starts_with('-') && where.empty())
+        return UsageError(io, "unknown command '" + word + "'");
+    return UsageError(io, "unknown option '" + word + "'", where);
+}
+
+}  // namespace
 
 int Run(Args args, const Streams& io) {
+    CLI::App app;
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.require_subcommand(0, 1);
+    app.add_flag("--version");
+    GlobalOptions typed;
+    app.add_option("--now", typed.now);
+    app.add_option("--shamsi", typed.shamsi);
+    app.add_option("--qamari", typed.qamari);
+    app.add_option("--qamari-offset", typed.qamariOffset);
+
+    // Only one command is read, so all share the places its words and options go to.
+    std::vector<std::string> words;
+    std::string lang, save, weekday;
+    bool daylight = false;
+    for (const Subcommand& command : Subcommands()) {
+        CLI::App* sub = app.add_subcommand(std::string(command.name));
+        sub->add_option("words", words);
+        if (command.options & kLang)
+            sub->add_option("--lang", lang);
+        if (command.options & kSave)
+            sub->add_option("--save", save);
+        if (command.options & kWeekday)
+            sub->add_option("--weekday", weekday);
+        if (command.options & kDaylight)
+            sub->add_flag("--daylight", daylight);
+    }
+    // The older spelling of --help, and help COMMAND for a command's own.
+    app.add_subcommand("help")->add_option("words", words);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    bool helpAsked = false;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        helpAsked = true;
+    } catch (const CLI::ExtrasError&) {
+        return extraWordError(app, io);
+    } catch (const CLI::ArgumentMismatch&) {
+        // Only an option at the end can miss its value: every other takes the next word.
+        return UsageError(io, std::string(args.back()) + " needs a value",
+                          chosenCommand(app) ? chosenCommand(app)->get_name() : std::string());
+    } catch (const CLI::ParseError& error) {
+        return UsageError(io, error.what());
+    }
+
+    // The global options are checked first, as they come first.
     std::optional<Moment> fixed;
     cal::Rules rules = cal::kDefaultRules;
-    while (!args.empty() && isGlobalOption(args.front())) {
-        const std::string_view option = args.front();
-        if (args.size() < 2) {
-            return option == "--now" ? UsageError(io, "--now needs a MOMENT")
-                                     : ruleOptionError(io, std::string(option) + " needs a value");
-        }
-        const std::string_view value = args[1];
-        if (option == "--now") {
-            const auto seconds = ParseMoment(value);
-            if (!seconds)
-                return UsageError(io, "--now needs an ISO 8601 moment");
-            fixed = MomentAt(*seconds);
-        } else if (option == "--shamsi") {
-            rules.shamsi = findChoice(kShamsiChoices, value);
-            if (!rules.shamsi)
-                return ruleOptionError(io, "--shamsi needs arithmetic or official");
-        } else if (option == "--qamari") {
-            rules.qamari = findChoice(kQamariChoices, value);
-            if (!rules.qamari)
-                return ruleOptionError(io, "--qamari needs tabular or umalqura");
-        } else {
-            const auto offset = readOffset(value);
-            if (!offset)
-                return ruleOptionError(io, "--qamari-offset needs a whole number from -2 to 2");
-            rules.qamariDayOffset = *offset;
-        }
-        args = args.subspan(2);
-    }
-    // The rules hold for this run only; the process (or the test) gets the earlier ones back.
-    const cal::ScopedRules inForce(rules);
-    if (args.empty())
-        return UsageError(io, "a command is missing");
-    const std::string_view command = args.front();
-    const Args rest = args.subspan(1);
-    const auto now = [&fixed] { return fixed ? *fixed : SystemMoment(); };
-    if (command == "--help" || command == "-h" || command == "help") {
-        write(io.out, kUsage);
+    if (const auto error = readGlobalOptions(app, typed, io, rules, fixed))
+        return *error;
+    if (helpAsked) {
+        const CLI::App* command = chosenCommand(app);
+        const Subcommand* known = command ? findCommand(command->get_name()) : nullptr;
+        write(io.out, known ? CommandUsageText(*known) : UsageText());
         return kExitOk;
     }
-    if (command == "--version") {
+    if (app.count("--version") > 0) {
         write(io.out, "tarvex-cli ");
         WriteLine(io.out, kVersion);
         return kExitOk;
     }
-    for (const Subcommand& entry : kSubcommands) {
-        if (entry.name != command)
-            continue;
-        return entry.run ? entry.run(rest, io) : entry.runAt(rest, io, now());
+    // The rules hold for this run only; the process (or the test) gets the earlier ones back.
+    const cal::ScopedRules inForce(rules);
+    const CLI::App* chosen = chosenCommand(app);
+    if (!chosen)
+        return UsageError(io, "a command is missing");
+    const std::vector<std::string_view> wordViews(words.begin(), words.end());
+    if (chosen->get_name() == "help") {
+        const Subcommand* known = wordViews.empty() ? nullptr : findCommand(wordViews.front());
+        write(io.out, known ? CommandUsageText(*known) : UsageText());
+        return kExitOk;
     }
-    return UsageError(io, "unknown command '" + std::string(command) + "'");
+    const Subcommand& command = *findCommand(chosen->get_name());
+    CommandLine line{command.name, wordViews, {}, {}, {}, daylight};
+    // An option the command does not take is not in its parser at all.
+    const auto given = [&](CommandOption option, const char* name) {
+        return (command.options & option) != 0 && chosen->count(name) > 0;
+    };
+    if (given(kLang, "--lang"))
+        line.lang = lang;
+    if (given(kSave, "--save"))
+        line.save = save;
+    if (given(kWeekday, "--weekday"))
+        line.weekday = weekday;
+    if (command.run)
+        return command.run(line, io);
+    return command.runAt(line, io, fixed ? *fixed : SystemMoment());
 }
 
 }  // namespace tarvex::cli

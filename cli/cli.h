@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,29 +27,41 @@ constexpr int kExitBrokenPipe = 141;
 
 using Args = std::span<const std::string_view>;
 
+// A command as the parser read it: its name, the words after it in order, and the values of
+// the options it takes.
+struct CommandLine {
+    std::string_view name;
+    Args words;
+    std::optional<std::string_view> lang;
+    std::optional<std::string_view> save;
+    std::optional<std::string_view> weekday;
+    bool daylight = false;
+};
+
 // args excludes the program name.
 int Run(Args args, const Streams& io);
 
-int RunConvert(Args args, const Streams& io);
-int RunCross(Args args, const Streams& io);
-int RunDayNumber(Args args, const Streams& io);
-int RunDayOf(Args args, const Streams& io);
-int RunIso(Args args, const Streams& io);
-int RunNth(Args args, const Streams& io);
-int RunWorldClock(Args args, const Streams& io, const Moment& now);
-int RunToday(Args args, const Streams& io, const Moment& now);
-int RunElapsed(Args args, const Streams& io, const Moment& now);
-int RunFuture(Args args, const Streams& io, const Moment& now);
-int RunLeap(Args args, const Streams& io);
-int RunYear(Args args, const Streams& io);
-int RunTable(Args args, const Streams& io);
-int RunAnimal(Args args, const Streams& io);
-int RunZodiac(Args args, const Streams& io);
-int RunYearDetail(Args args, const Streams& io);
-int RunRulesDiff(Args args, const Streams& io);
+int RunConvert(const CommandLine& line, const Streams& io);
+int RunCross(const CommandLine& line, const Streams& io);
+int RunDayNumber(const CommandLine& line, const Streams& io);
+int RunDayOf(const CommandLine& line, const Streams& io);
+int RunIso(const CommandLine& line, const Streams& io);
+int RunNth(const CommandLine& line, const Streams& io);
+int RunWorldClock(const CommandLine& line, const Streams& io, const Moment& now);
+int RunToday(const CommandLine& line, const Streams& io, const Moment& now);
+int RunElapsed(const CommandLine& line, const Streams& io, const Moment& now);
+int RunFuture(const CommandLine& line, const Streams& io, const Moment& now);
+int RunLeap(const CommandLine& line, const Streams& io);
+int RunYear(const CommandLine& line, const Streams& io);
+int RunTable(const CommandLine& line, const Streams& io);
+int RunAnimal(const CommandLine& line, const Streams& io);
+int RunZodiac(const CommandLine& line, const Streams& io);
+int RunYearDetail(const CommandLine& line, const Streams& io);
+int RunRulesDiff(const CommandLine& line, const Streams& io);
 
-// Prints the usage text for a mistaken command line and returns kExitUsage.
-int UsageError(const Streams& io, std::string_view problem);
+// A mistaken command line: one line on standard error saying what was wrong and where the help
+// is (the command's own when a command is named); returns kExitUsage.
+int UsageError(const Streams& io, std::string_view problem, std::string_view command = {});
 
 // Writes text and a line end.
 void WriteLine(std::FILE* stream, std::string_view text);

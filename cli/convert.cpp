@@ -2,10 +2,12 @@
 // from standard input, one result line per date.
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/quick_conversion.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
 
@@ -27,21 +29,48 @@ constexpr std::array<Direction, 6> kDirections = {{
     {"qamari-miladi", Command::QamariToMiladi},
 }};
 
+// Writes each line's result into one large buffer: the quick way where it takes the line, the
+// model's conversion for every other line.
 class Converter {
   public:
     Converter(Command command, Language language, const Streams& io)
-        : command_(command), language_(language), io_(io), reporter_(io.err) {
-        out_.reserve(kFlushSize + 256);
-    }
+        : command_(command),
+          language_(language),
+          io_(io),
+          reporter_(io.err),
+          quick_(command, language),
+          out_(kOutputBytes) {}
     ~Converter() { flush(); }
 
     void convert(std::string_view line) {
+        if (out_.size() - used_ < QuickConversion::kMaxLineBytes)
+            flush();
+        if (char* end = quick_.convert(line, out_.data() + used_)) {
+            used_ = static_cast<std::size_t>(end - out_.data());
+            return;
+        }
+        convertByModel(line);
+    }
+
+    void flush() {
+        if (used_ == 0)
+            return;
+        std::fwrite(out_.data(), 1, used_, io_.out);
+        used_ = 0;
+    }
+
+    bool anyRefused() const { return anyRefused_; }
+
+  private:
+    static constexpr std::size_t kOutputBytes = std::size_t{1} << 20;
+
+    void convertByModel(std::string_view line) {
         const ConversionOutcome outcome =
             RunConversion(command_, Utf8ToUtf16(line), language_, reporter_);
         if (outcome.failure) {
             anyRefused_ = true;
-            out_ += "error\t";
-            out_ += outcome.failure->message;
+            append("error\t");
+            append(outcome.failure->message);
         } else {
             const ConversionTexts& t = outcome.texts;
             if (t.result.empty())
@@ -49,31 +78,32 @@ class Converter {
             for (const std::string* field :
                  {&t.result, &t.weekday, &t.inputLeapMark, &t.resultLeapMark, &t.balloon}) {
                 if (field != &t.result)
-                    out_ += '\t';
-                out_ += *field;
+                    append("\t");
+                append(*field);
             }
         }
-        out_ += '\n';
-        if (out_.size() >= kFlushSize)
+        append("\n");
+    }
+
+    void append(std::string_view text) {
+        if (out_.size() - used_ < text.size()) {
             flush();
+            if (text.size() > out_.size()) {
+                std::fwrite(text.data(), 1, text.size(), io_.out);
+                return;
+            }
+        }
+        std::memcpy(out_.data() + used_, text.data(), text.size());
+        used_ += text.size();
     }
 
-    void flush() {
-        if (out_.empty())
-            return;
-        std::fwrite(out_.data(), 1, out_.size(), io_.out);
-        out_.clear();
-    }
-
-    bool anyRefused() const { return anyRefused_; }
-
-  private:
-    static constexpr std::size_t kFlushSize = 1 << 16;
     Command command_;
     Language language_;
     const Streams& io_;
     StreamReporter reporter_;
-    std::string out_;
+    QuickConversion quick_;
+    std::vector<char> out_;
+    std::size_t used_ = 0;
     bool anyRefused_ = false;
 };
 
@@ -87,60 +117,56 @@ bool parseLanguage(std::string_view text, Language& language) {
     return true;
 }
 
+std::string_view withoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// Reads standard input in large blocks and converts each line where it lies in the block; only
+// the unfinished line at a block's end moves, to the block's start.
 void convertStandardInput(Converter& converter, std::FILE* in) {
-    std::vector<char> chunk(1 << 16);
-    std::string pending;
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    std::vector<char> block(kBlockBytes);
+    std::size_t kept = 0;
     std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0) {
-        std::string_view data(chunk.data(), got);
-        std::size_t newline;
-        while ((newline = data.find('\n')) != std::string_view::npos) {
-            std::string_view line = data.substr(0, newline);
-            if (!pending.empty()) {
-                pending += line;
-                line = pending;
-            }
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            converter.convert(line);
-            pending.clear();
-            data.remove_prefix(newline + 1);
+    while ((got = std::fread(block.data() + kept, 1, block.size() - kept, in)) > 0) {
+        const char* const end = block.data() + kept + got;
+        const char* line = block.data();
+        while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
+            const char* const newline = static_cast<const char*>(found);
+            converter.convert(
+                withoutCarriageReturn({line, static_cast<std::size_t>(newline - line)}));
+            line = newline + 1;
         }
-        pending += data;
+        kept = static_cast<std::size_t>(end - line);
+        std::memmove(block.data(), line, kept);
+        // A line longer than the block: the block grows to hold it.
+        if (kept == block.size())
+            block.resize(block.size() * 2);
     }
-    if (!pending.empty()) {
-        std::string_view line = pending;
-        if (line.back() == '\r')
-            line.remove_suffix(1);
-        converter.convert(line);
-    }
+    if (kept > 0)
+        converter.convert(withoutCarriageReturn({block.data(), kept}));
 }
 
 }  // namespace
 
-int RunConvert(Args args, const Streams& io) {
-    if (args.empty())
-        return UsageError(io, "convert needs a DIRECTION");
+int RunConvert(const CommandLine& line, const Streams& io) {
+    if (line.words.empty())
+        return UsageError(io, "convert needs a DIRECTION", line.name);
     const Direction* direction = nullptr;
     for (const Direction& d : kDirections) {
-        if (d.name == args.front())
+        if (d.name == line.words.front())
             direction = &d;
     }
     if (!direction) {
-        return UsageError(io, "unknown direction '" + std::string(args.front()) + "'");
+        return UsageError(io, "unknown direction '" + std::string(line.words.front()) + "'",
+                          line.name);
     }
     Language language;
-    std::vector<std::string_view> dates;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--lang") {
-            if (i + 1 >= args.size() || !parseLanguage(args[i + 1], language)) {
-                return UsageError(io, "--lang needs a whole number");
-            }
-            ++i;
-        } else {
-            dates.push_back(args[i]);
-        }
-    }
+    if (line.lang && !parseLanguage(*line.lang, language))
+        return UsageError(io, "--lang needs a whole number", line.name);
+    const Args dates = line.words.subspan(1);
     Converter converter(direction->command, language, io);
     if (dates.empty()) {
         convertStandardInput(converter, io.in);

@@ -21,40 +21,14 @@ namespace tarvex::cli {
 
 namespace {
 
-struct ListOptions {
-    std::vector<std::string_view> words;  // what is not an option
-    std::optional<std::string_view> save;
-    std::optional<std::string_view> weekday;
-    Language language;
-};
-
-// Splits --save FILE, --weekday NAME and --lang N from the other words; false on a mistake.
-bool readOptions(Args args, ListOptions& options, bool allowWeekday, bool allowLanguage) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool takesValue = arg == "--save" || (allowWeekday && arg == "--weekday") ||
-                                (allowLanguage && arg == "--lang");
-        if (!takesValue) {
-            if (arg.starts_with("--"))
-                return false;
-            options.words.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return false;
-        const std::string_view value = args[++i];
-        if (arg == "--save") {
-            options.save = value;
-        } else if (arg == "--weekday") {
-            options.weekday = value;
-        } else {
-            const auto language = ReadIntegerField(Utf8ToUtf16(value));
-            if (!language)
-                return false;
-            options.language = Language::fromSetting(*language);
-        }
-    }
-    return true;
+// The language of --lang N, read as the window reads a typed number; nothing when N is not one.
+std::optional<Language> readLanguage(const std::optional<std::string_view>& value) {
+    if (!value)
+        return Language();
+    const auto stored = ReadIntegerField(Utf8ToUtf16(*value));
+    if (!stored)
+        return std::nullopt;
+    return Language::fromSetting(*stored);
 }
 
 // The lines to standard output, or into the file as the window's save writes it.
@@ -82,67 +56,68 @@ std::vector<std::string> textsOf(const std::vector<ListLine>& lines) {
 
 }  // namespace
 
-int RunLeap(Args args, const Streams& io) {
-    ListOptions options;
-    if (!readOptions(args, options, false, false) || options.words.size() != 1) {
-        return UsageError(io, "leap needs shamsi, qamari or miladi");
-    }
-    const std::string_view calendar = options.words[0];
+int RunLeap(const CommandLine& line, const Streams& io) {
+    constexpr std::string_view kNeeds = "leap needs shamsi, qamari or miladi";
+    if (line.words.size() != 1)
+        return UsageError(io, kNeeds, line.name);
+    const std::string_view calendar = line.words[0];
     if (calendar == "shamsi") {
-        return emit(io, ShamsiLeapLines(), options.save, list_files::kShamsiLeapYears);
+        return emit(io, ShamsiLeapLines(), line.save, list_files::kShamsiLeapYears);
     }
     if (calendar == "qamari") {
-        return emit(io, QamariLeapLines(), options.save, list_files::kQamariLeapYears);
+        return emit(io, QamariLeapLines(), line.save, list_files::kQamariLeapYears);
     }
     if (calendar == "miladi") {
-        return emit(io, MiladiLeapLines(), options.save, list_files::kMiladiLeapYears);
+        return emit(io, MiladiLeapLines(), line.save, list_files::kMiladiLeapYears);
     }
-    return UsageError(io, "leap needs shamsi, qamari or miladi");
+    return UsageError(io, kNeeds, line.name);
 }
 
-int RunYear(Args args, const Streams& io) {
-    ListOptions options;
-    if (!readOptions(args, options, false, true) || options.words.size() != 2) {
-        return UsageError(io, "year needs shamsi or miladi and a YEAR");
-    }
-    const std::u16string yearText = Utf8ToUtf16(options.words[1]);
+int RunYear(const CommandLine& line, const Streams& io) {
+    constexpr std::string_view kNeeds = "year needs shamsi or miladi and a YEAR";
+    if (line.words.size() != 2)
+        return UsageError(io, kNeeds, line.name);
+    const std::optional<Language> language = readLanguage(line.lang);
+    if (!language)
+        return UsageError(io, "--lang needs a whole number", line.name);
+    const std::u16string yearText = Utf8ToUtf16(line.words[1]);
     YearListOutcome outcome;
     const ListFileDefaults* defaults = nullptr;
-    if (options.words[0] == "shamsi") {
-        outcome = BuildShamsiYearList(yearText, options.language);
+    if (line.words[0] == "shamsi") {
+        outcome = BuildShamsiYearList(yearText, *language);
         defaults = &list_files::kShamsiDates;
-    } else if (options.words[0] == "miladi") {
+    } else if (line.words[0] == "miladi") {
         outcome = BuildMiladiYearList(yearText);
         defaults = &list_files::kMiladiDates;
     } else {
-        return UsageError(io, "year needs shamsi or miladi and a YEAR");
+        return UsageError(io, kNeeds, line.name);
     }
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, textsOf(*outcome.lines), options.save, *defaults);
+    return emit(io, textsOf(*outcome.lines), line.save, *defaults);
 }
 
-int RunTable(Args args, const Streams& io) {
-    ListOptions options;
-    if (!readOptions(args, options, true, false) || options.words.size() != 1) {
-        return UsageError(io, "table needs a YEAR");
-    }
-    if (options.weekday) {
+int RunTable(const CommandLine& line, const Streams& io) {
+    if (line.words.size() != 1)
+        return UsageError(io, "table needs a YEAR", line.name);
+    if (line.weekday) {
         bool known = false;
-        for (std::string_view item : AllDatesFilterItems())
-            known = known || item == *options.weekday;
-        if (!known)
-            return UsageError(io, "--weekday takes a weekday name as the filter lists it");
+        for (std::string_view item : AllDatesFilterItems()) known = known || item == *line.weekday;
+        if (!known) {
+            return UsageError(io, "--weekday takes a weekday name as the filter lists it",
+                              line.name);
+        }
     }
-    const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(options.words[0]), options.weekday);
+    const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(line.words[0]), line.weekday);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, *outcome.saveLines, options.save, list_files::kAllDates);
+    return emit(io, *outcome.saveLines, line.save, list_files::kAllDates);
 }
 
-int RunAnimal(Args args, const Streams& io) {
+int RunAnimal(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 1)
-        return UsageError(io, "animal needs a YEAR");
+        return UsageError(io, "animal needs a YEAR", line.name);
     const auto year = ReadIntegerField(Utf8ToUtf16(args[0]));
     if (!year)
         return Refuse(io, command_texts::kEnterInteger);
@@ -153,16 +128,17 @@ int RunAnimal(Args args, const Streams& io) {
     return kExitOk;
 }
 
-int RunZodiac(Args args, const Streams& io) {
-    if (!args.empty())
-        return UsageError(io, "zodiac takes no arguments");
+int RunZodiac(const CommandLine& line, const Streams& io) {
+    if (!line.words.empty())
+        return UsageError(io, "zodiac takes no arguments", line.name);
     for (const ZodiacMonth& month : kZodiacMonths) WriteLine(io.out, month.line);
     return kExitOk;
 }
 
-int RunYearDetail(Args args, const Streams& io) {
+int RunYearDetail(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 1)
-        return UsageError(io, "year-detail needs a LINE of the Shamsi leap list");
+        return UsageError(io, "year-detail needs a LINE of the Shamsi leap list", line.name);
     const YearDetail detail = YearDetailOf(args[0]);
     WriteLine(io.out, detail.upper);
     WriteLine(io.out, detail.lower);

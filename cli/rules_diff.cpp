@@ -29,13 +29,15 @@ std::string miladiOf(std::int64_t absolute) {
 
 }  // namespace
 
-int RunRulesDiff(Args args, const Streams& io) {
+int RunRulesDiff(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 2)
-        return UsageError(io, "rules-diff needs FROM and TO");
+        return UsageError(io, "rules-diff needs FROM and TO", line.name);
     const auto from = readYear(args[0]);
     const auto to = readYear(args[1]);
     if (!from || !to || *from > *to)
-        return UsageError(io, "rules-diff needs Shamsi years FROM <= TO within 1 to 4000");
+        return UsageError(io, "rules-diff needs Shamsi years FROM <= TO within 1 to 4000",
+                          line.name);
     std::string out;
     for (int year = *from; year <= *to; ++year) {
         const std::int64_t arithmetic = cal::kShamsiCycleRule.yearStart(year);

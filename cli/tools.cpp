@@ -36,9 +36,10 @@ int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bo
 
 }  // namespace
 
-int RunCross(Args args, const Streams& io) {
+int RunCross(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 2)
-        return UsageError(io, "cross needs a calendar and a DATE");
+        return UsageError(io, "cross needs a calendar and a DATE", line.name);
     CrossMode mode;
     if (args[0] == "shamsi") {
         mode = CrossMode::Shamsi;
@@ -47,7 +48,7 @@ int RunCross(Args args, const Streams& io) {
     } else if (args[0] == "miladi") {
         mode = CrossMode::Miladi;
     } else {
-        return UsageError(io, "cross takes shamsi, qamari or miladi");
+        return UsageError(io, "cross takes shamsi, qamari or miladi", line.name);
     }
     StreamReporter reporter(io.err);
     CrossOutcome outcome = RunCrossConversion(mode, Utf8ToUtf16(args[1]), reporter);
@@ -63,25 +64,28 @@ int RunCross(Args args, const Streams& io) {
     return kExitOk;
 }
 
-int RunDayNumber(Args args, const Streams& io) {
+int RunDayNumber(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 1)
-        return UsageError(io, "daynum needs a NUMBER");
+        return UsageError(io, "daynum needs a NUMBER", line.name);
     SerialFields fields;
     fields.dayNumber = Utf8ToUtf16(args[0]);
     return runSerial(io, SerialTool::DayToDate, fields, true);
 }
 
-int RunDayOf(Args args, const Streams& io) {
+int RunDayOf(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 1)
-        return UsageError(io, "day-of needs a DATE");
+        return UsageError(io, "day-of needs a DATE", line.name);
     SerialFields fields;
     fields.dateText = Utf8ToUtf16(args[0]);
     return runSerial(io, SerialTool::DateToDay, fields, false);
 }
 
-int RunIso(Args args, const Streams& io) {
+int RunIso(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 3)
-        return UsageError(io, "iso needs YEAR MONTH DAY");
+        return UsageError(io, "iso needs YEAR MONTH DAY", line.name);
     SerialFields fields;
     fields.isoYear = Utf8ToUtf16(args[0]);
     fields.isoMonth = Utf8ToUtf16(args[1]);
@@ -89,9 +93,10 @@ int RunIso(Args args, const Streams& io) {
     return runSerial(io, SerialTool::MiladiToIso, fields, false);
 }
 
-int RunNth(Args args, const Streams& io) {
+int RunNth(const CommandLine& line, const Streams& io) {
+    const Args args = line.words;
     if (args.size() != 4)
-        return UsageError(io, "nth needs N WEEKDAY MONTH YEAR");
+        return UsageError(io, "nth needs N WEEKDAY MONTH YEAR", line.name);
     constexpr std::array<std::string_view, 8> kWeekdays = {"-1", "0", "1", "2", "3", "4", "5", "6"};
     int weekday = -2;
     for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
@@ -99,7 +104,7 @@ int RunNth(Args args, const Streams& io) {
             weekday = static_cast<int>(i) - 1;
     }
     if (weekday < -1)
-        return UsageError(io, "WEEKDAY is 0 (Sunday) to 6 (Saturday), or -1");
+        return UsageError(io, "WEEKDAY is 0 (Sunday) to 6 (Saturday), or -1", line.name);
     SerialFields fields;
     fields.n = Utf8ToUtf16(args[0]);
     fields.weekday = weekday;
@@ -108,13 +113,10 @@ int RunNth(Args args, const Streams& io) {
     return runSerial(io, SerialTool::NthWeekday, fields, true);
 }
 
-int RunWorldClock(Args args, const Streams& io, const Moment& now) {
-    bool daylight = false;
-    for (std::string_view arg : args) {
-        if (arg != "--daylight")
-            return UsageError(io, "world-clock takes only --daylight");
-        daylight = true;
-    }
+int RunWorldClock(const CommandLine& line, const Streams& io, const Moment& now) {
+    if (!line.words.empty())
+        return UsageError(io, "world-clock takes only --daylight", line.name);
+    const bool daylight = line.daylight;
     const LocalDateTime& g = now.utc;
     WriteLine(io.out, GmtText(g.hour, g.minute, g.second, daylight));
     for (const std::string& line : WorldClockLines(g.hour, g.minute, g.second, daylight)) {
@@ -123,9 +125,9 @@ int RunWorldClock(Args args, const Streams& io, const Moment& now) {
     return kExitOk;
 }
 
-int RunToday(Args args, const Streams& io, const Moment& now) {
-    if (!args.empty())
-        return UsageError(io, "today takes no arguments");
+int RunToday(const CommandLine& line, const Streams& io, const Moment& now) {
+    if (!line.words.empty())
+        return UsageError(io, "today takes no arguments", line.name);
     StreamReporter reporter(io.err);
     TodayModel model(reporter);
     model.open(now.local);
@@ -137,12 +139,13 @@ int RunToday(Args args, const Streams& io, const Moment& now) {
     return kExitOk;
 }
 
-int RunElapsed(Args args, const Streams& io, const Moment& now) {
+int RunElapsed(const CommandLine& line, const Streams& io, const Moment& now) {
+    const Args args = line.words;
     if (args.size() != 2)
-        return UsageError(io, "elapsed needs a DATE and HH:MM:SS");
+        return UsageError(io, "elapsed needs a DATE and HH:MM:SS", line.name);
     int hour = 0, minute = 0, second = 0;
     if (!ParseTimeOfDay(args[1], hour, minute, second)) {
-        return UsageError(io, "the time of day is HH:MM:SS");
+        return UsageError(io, "the time of day is HH:MM:SS", line.name);
     }
     StreamReporter reporter(io.err);
     const ElapsedOutcome outcome =
@@ -153,9 +156,10 @@ int RunElapsed(Args args, const Streams& io, const Moment& now) {
     return kExitOk;
 }
 
-int RunFuture(Args args, const Streams& io, const Moment& now) {
+int RunFuture(const CommandLine& line, const Streams& io, const Moment& now) {
+    const Args args = line.words;
     if (args.size() != 1)
-        return UsageError(io, "future needs DAYS");
+        return UsageError(io, "future needs DAYS", line.name);
     StreamReporter reporter(io.err);
     const FutureOutcome outcome = FutureDates(Utf8ToUtf16(args[0]), now.local, reporter);
     if (outcome.message)

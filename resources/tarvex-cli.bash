@@ -1,12 +1,13 @@
 # Bash completion for tarvex-cli: the options before the command, the commands, their
-# directions and calendars, and their options.
+# directions and calendars, and their options; a value after the option or after "=".
 
 _tarvex_cli() {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    _init_completion -s || return
 
-    local commands="convert cross daynum day-of iso nth world-clock today elapsed future leap
-        year table animal zodiac year-detail rules-diff --help --version"
+    local names="convert cross daynum day-of iso nth world-clock today elapsed future leap
+        year table animal zodiac year-detail rules-diff"
+    local commands="$names help --help --version"
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
         qamari-miladi"
@@ -30,12 +31,15 @@ _tarvex_cli() {
         --now | --weekday)
             return ;;
     esac
+    # Another option with "=" and a value: nothing to offer.
+    $split && return
 
     # The command is the first word that is not a global option or its value.
     local i=1 command=""
     while ((i < cword)); do
         case ${words[i]} in
             --now | --shamsi | --qamari | --qamari-offset) ((i += 2)) ;;
+            --now=* | --shamsi=* | --qamari=* | --qamari-offset=*) ((i += 1)) ;;
             *) command=${words[i]}; break ;;
         esac
     done
@@ -46,31 +50,36 @@ _tarvex_cli() {
     fi
 
     local position=$((cword - i))
+    # Every command takes --help.
     case $command in
         convert)
             if ((position == 1)); then
-                mapfile -t COMPREPLY < <(compgen -W "$directions" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "$directions --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--lang" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur")
             fi ;;
         cross)
-            ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi" -- "$cur") ;;
+            ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi --help" -- "$cur") ;;
         leap)
             if ((position == 1)); then
-                mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--save" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--save --help" -- "$cur")
             fi ;;
         year)
             if ((position == 1)); then
-                mapfile -t COMPREPLY < <(compgen -W "shamsi miladi" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "shamsi miladi --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--lang --save" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --save --help" -- "$cur")
             fi ;;
         table)
-            mapfile -t COMPREPLY < <(compgen -W "--weekday --save" -- "$cur") ;;
+            mapfile -t COMPREPLY < <(compgen -W "--weekday --save --help" -- "$cur") ;;
         world-clock)
-            mapfile -t COMPREPLY < <(compgen -W "--daylight" -- "$cur") ;;
+            mapfile -t COMPREPLY < <(compgen -W "--daylight --help" -- "$cur") ;;
+        help)
+            ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur") ;;
+        *)
+            mapfile -t COMPREPLY < <(compgen -W "--help" -- "$cur") ;;
     esac
 } &&
     complete -F _tarvex_cli tarvex-cli

@@ -42,4 +42,10 @@ inline CliRun runCli(std::vector<std::string_view> args, std::string_view input 
     return result;
 }
 
+// A usage error: one line naming the program and pointing to the help.
+inline bool isUsageErrorLine(std::string_view err) {
+    return err.starts_with("tarvex-cli: ") && err.ends_with(" --help)\n") &&
+           err.find('\n') == err.size() - 1;
+}
+
 }  // namespace tarvex::test

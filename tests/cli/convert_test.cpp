@@ -52,17 +52,32 @@ TEST(CliConvert, EngineMessagesGoToStandardError) {
 }
 
 TEST(CliConvert, UsageErrors) {
-    for (const auto& args : std::vector<std::vector<std::string_view>>{
-             {},
-             {"convert"},
-             {"convert", "shamsi-julian", "1403/01/01"},
-             {"convert", "shamsi-miladi", "--lang"},
-             {"convert", "shamsi-miladi", "--lang", "x"},
-             {"frobnicate"},
-         }) {
-        const CliRun r = run(args);
+    const struct {
+        std::vector<std::string_view> args;
+        std::string_view err;
+    } cases[] = {
+        {{}, "a command is missing (see tarvex-cli --help)"},
+        {{"convert"}, "convert needs a DIRECTION (see tarvex-cli convert --help)"},
+        {{"convert", "shamsi-julian", "1403/01/01"},
+         "unknown direction 'shamsi-julian' (see tarvex-cli convert --help)"},
+        {{"convert", "shamsi-miladi", "--lang"},
+         "--lang needs a value (see tarvex-cli convert --help)"},
+        {{"convert", "shamsi-miladi", "--lang", "x"},
+         "--lang needs a whole number (see tarvex-cli convert --help)"},
+        {{"convert", "shamsi-miladi", "--lang=1x"},
+         "--lang needs a whole number (see tarvex-cli convert --help)"},
+        {{"convert", "shamsi-miladi", "--save", "f", "1403/01/01"},
+         "unknown option '--save' (see tarvex-cli convert --help)"},
+        {{"--lang", "1", "convert", "shamsi-miladi"},
+         "unknown option '--lang' (see tarvex-cli --help)"},
+        {{"frobnicate"}, "unknown command 'frobnicate' (see tarvex-cli --help)"},
+        {{"--now", "yesterday", "convert", "--help"},
+         "--now needs an ISO 8601 moment (see tarvex-cli --help)"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("usage: tarvex-cli"), std::string::npos);
+        EXPECT_EQ(r.err, "tarvex-cli: " + std::string(c.err) + "\n");
         EXPECT_EQ(r.out, "");
     }
     const CliRun help = run({"--help"});

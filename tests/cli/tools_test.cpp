@@ -72,7 +72,7 @@ TEST_F(CliTools, RefusalsAndUsage) {
     struct Case {
         std::vector<std::string_view> args;
         int status;
-        const char* err;  // the whole of standard error, or nullptr for a usage text
+        const char* err;  // the whole of standard error, or nullptr for a usage error
     };
     const Case cases[] = {
         {{"cross", "qamari", "4123/06/04"}, 1, "تاريخ  ورودی بعد از سال 4000 شمسي است\n"},
@@ -98,7 +98,7 @@ TEST_F(CliTools, RefusalsAndUsage) {
         if (c.err) {
             EXPECT_EQ(r.err, c.err) << c.args[0];
         } else {
-            EXPECT_NE(r.err.find("usage: tarvex-cli"), std::string::npos) << c.args[0];
+            EXPECT_TRUE(tarvex::test::isUsageErrorLine(r.err)) << c.args[0] << ": " << r.err;
         }
     }
 }

@@ -1,0 +1,161 @@
+// The table of tarvex-cli's commands and the usage texts made from it.
+#include "cli/command_table.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+constexpr std::string_view kUsageHead =
+    "usage: tarvex-cli [--now MOMENT] [--shamsi RULE] [--qamari RULE] [--qamari-offset N]\n"
+    "                  COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Dates are typed year/month/day (1403/01/01); Persian and Arabic-Indic digits read as\n"
+    "digits. Output is UTF-8, the texts exactly as the windows show them. A refused input\n"
+    "prints the program's message on standard error and exits with 1; a mistaken command\n"
+    "line exits with 2. Output that cannot be written (a full disk, a closed output) prints\n"
+    "one line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
+    "\n"
+    "Commands:\n";
+
+// The global options after the commands, and what they all share.
+constexpr std::string_view kUsageTail =
+    "  --help\n"
+    "      Shows this text.\n"
+    "  --version\n"
+    "      Shows the program's name and version.\n"
+    "\n"
+    "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
+    "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
+    "A symbolic link is followed and the file it names replaced; anything but a plain file (a\n"
+    "FIFO, a device) is refused; a file with other hard links is written in place, so that\n"
+    "every name shows the new list.\n"
+    "\n"
+    "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
+    "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
+    "that moment in the time zone of the environment (TZ).\n"
+    "\n"
+    "The calendar rules, for every command (no settings file is read):\n"
+    "  --shamsi arithmetic|official\n"
+    "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
+    "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
+    "      has passed.\n"
+    "  --qamari tabular|umalqura\n"
+    "      tabular (default): the 30-year cycle; umalqura: the Umm al-Qura calendar for the\n"
+    "      years 1300 to 1600, the tabular calendar outside them.\n"
+    "  --qamari-offset N\n"
+    "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
+    "      1446/09/01 reads 1446/09/02.\n";
+
+constexpr Subcommand kSubcommands[] = {
+    {"convert", "DIRECTION [--lang N] [DATE...]",
+     "Converts each DATE, or each line of standard input when no DATE is given.\n"
+     "DIRECTION is one of shamsi-miladi, miladi-shamsi, shamsi-qamari, miladi-qamari,\n"
+     "qamari-shamsi, qamari-miladi. --lang N is the language setting: 0 Persian\n"
+     "(default), any other value English. Each date gives one line, fields separated\n"
+     "by a tab: result, weekday, leap mark of the input, leap mark of the result, and\n"
+     "the balloon text; a date refused by its checks gives 'error', a tab and the\n"
+     "message. Exit status 0 when every date converted, 1 when any was refused.\n",
+     RunConvert, nullptr, kLang},
+    {"cross", "shamsi|qamari|miladi DATE",
+     "Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
+     "weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated.\n",
+     RunCross, nullptr, 0},
+    {"daynum", "NUMBER",
+     "The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n",
+     RunDayNumber, nullptr, 0},
+    {"day-of", "DATE", "The day number of a Miladi date.\n", RunDayOf, nullptr, 0},
+    {"iso", "YEAR MONTH DAY",
+     "The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n", RunIso,
+     nullptr, 0},
+    {"nth", "N WEEKDAY MONTH YEAR",
+     "The Nth WEEKDAY (0 Sunday to 6 Saturday, -1 for none) of a Miladi month:\n"
+     "N = 1 the first, -1 the last. The date, a tab, its weekday.\n",
+     RunNth, nullptr, 0},
+    {"world-clock", "[--daylight]",
+     "Greenwich time, then the official time of 24 places, one per line.\n", nullptr, RunWorldClock,
+     kDaylight},
+    {"today", "",
+     "Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
+     "left, the weekday and the animal of the year, one per line.\n",
+     nullptr, RunToday, 0},
+    {"elapsed", "DATE HH:MM:SS",
+     "The seconds from a Shamsi date and time until now, a tab, the span in years.\n", nullptr,
+     RunElapsed, 0},
+    {"future", "DAYS",
+     "The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n", nullptr,
+     RunFuture, 0},
+    {"leap", "shamsi|qamari|miladi [--save FILE]",
+     "The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
+     "years after the leap year before it.\n",
+     RunLeap, nullptr, kSave},
+    {"year", "shamsi|miladi YEAR [--lang N] [--save FILE]",
+     "Every date of a year with its weekday, one per line; the year is copied as typed.\n", RunYear,
+     nullptr, kLang | kSave},
+    {"table", "YEAR [--weekday NAME] [--save FILE]",
+     "Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
+     "it) with its Shamsi, Miladi and Qamari dates, after a header line.\n",
+     RunTable, nullptr, kWeekday | kSave},
+    {"animal", "YEAR", "The animal of a Shamsi year.\n", RunAnimal, nullptr, 0},
+    {"zodiac", "", "The twelve Shamsi months with their zodiac constellations.\n", RunZodiac,
+     nullptr, 0},
+    {"year-detail", "LINE",
+     "For a line of the Shamsi leap list: the Miladi years it spans, then its animal.\n",
+     RunYearDetail, nullptr, 0},
+    {"rules-diff", "FROM TO",
+     "Each Shamsi year FROM to TO whose 1 Farvardin differs between the two Shamsi\n"
+     "rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
+     "the official rule, tab-separated.\n",
+     RunRulesDiff, nullptr, 0},
+};
+
+// The indents of the usage text: a command's line, and its help under it.
+constexpr std::string_view kCommandIndent = "  ";
+constexpr std::string_view kHelpIndent = "      ";
+
+void appendIndented(std::string& text, std::string_view lines, std::string_view indent) {
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n') + 1;
+        text += indent;
+        text += lines.substr(0, end);
+        lines.remove_prefix(end);
+    }
+}
+
+void appendSynopsis(std::string& text, const Subcommand& command) {
+    text += command.name;
+    if (!command.synopsis.empty()) {
+        text += ' ';
+        text += command.synopsis;
+    }
+    text += '\n';
+}
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() {
+    return kSubcommands;
+}
+
+std::string UsageText() {
+    std::string text(kUsageHead);
+    for (const Subcommand& command : kSubcommands) {
+        text += kCommandIndent;
+        appendSynopsis(text, command);
+        appendIndented(text, command.help, kHelpIndent);
+    }
+    text += kUsageTail;
+    return text;
+}
+
+std::string CommandUsageText(const Subcommand& command) {
+    std::string text = "usage: tarvex-cli [GLOBAL OPTIONS] ";
+    appendSynopsis(text, command);
+    text += '\n';
+    appendIndented(text, command.help, kCommandIndent);
+    text +=
+        "\ntarvex-cli --help tells the global options (the moment and the calendar rules), --save\n"
+        "FILE and the exit statuses.\n";
+    return text;
+}
+
+}  // namespace tarvex::cli
