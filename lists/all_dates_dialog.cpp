@@ -84,6 +84,9 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move through the days; Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
+    NameAfterWindow(*table_);
     const int cellWidth =
         table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
     for (int column = 0; column < kAllDatesTableColumns; ++column)
@@ -116,11 +119,15 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
 
     auto* yearRow = new QHBoxLayout;
     yearRow->setSpacing(kSpacing);
-    yearRow->addWidget(MakeLabel(this, "yearLabel", texts::kShamsiYearLabel));
+    QLabel* yearLabel = MakeLabel(this, "yearLabel", texts::kShamsiYearLabel);
+    yearLabel->setBuddy(yearField_);
+    QLabel* filterLabel = MakeLabel(this, "filterLabel", texts::kFilterLabel);
+    filterLabel->setBuddy(filter_);
+    yearRow->addWidget(yearLabel);
     yearRow->addWidget(yearField_);
     yearRow->addWidget(leapLabel_);
     yearRow->addStretch();
-    yearRow->addWidget(MakeLabel(this, "filterLabel", texts::kFilterLabel));
+    yearRow->addWidget(filterLabel);
     yearRow->addWidget(filter_);
 
     QHBoxLayout* animalRow = MakeAnimalRow(this, *animalButton_, *clip_);
