@@ -121,6 +121,10 @@ void CColorDlgclr::build() {
     preview_->setFixedWidth(DesktopSized(kPreviewWidth));
     preview_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     preview_->installEventFilter(this);
+    preview_->setAccessibleName(qt(texts::kPreviewName));
+    // A click still brings the focus there to send it on to OK; Tab passes over it, so that the
+    // controls below the colours stay within reach of the keyboard.
+    preview_->setFocusPolicy(Qt::ClickFocus);
     grid->addWidget(preview_, 0, 2, row, 1);
     grid->setColumnStretch(3, 1);
 
@@ -145,6 +149,7 @@ void CColorDlgclr::build() {
     glass_->setObjectName(QStringLiteral("glassBox"));
     QLineEdit* level = makeNumberField("levelField");
     fields_[static_cast<std::size_t>(SettingsField::Level)] = level;
+    level->setAccessibleName(qt(texts::kLevelName));
     connect(level, &QLineEdit::textEdited, this, [this](const QString& text) {
         model_.setText(SettingsField::Level, text.toStdU16String());
     });

@@ -17,6 +17,11 @@ inline constexpr std::string_view kBlue = "آبي";
 inline constexpr std::string_view kGlass = "حالت شيشه اي";
 inline constexpr std::string_view kDaylight = "تنظيم زمان گرينويچ در ابتداي بهار و پاييز";
 
+// What a screen reader calls the two fields without a caption: the colour preview and the glass
+// mode's level. Persian yeh throughout; the zero-width non-joiner is part of the text.
+inline constexpr std::string_view kPreviewName = "نمونه رنگ";
+inline constexpr std::string_view kLevelName = "درجه حالت شیشه‌ای";
+
 // The colour group and its two buttons.
 inline constexpr std::string_view kColourGroup = "انتخاب رنگ پس زمينه";
 inline constexpr std::string_view kChooseColour = "انتخاب رنگ...";

@@ -337,6 +337,18 @@ void CTarvexDlg::applyLanguage() {
     for (QLabel* label : {inputCaption_, resultCaption_, weekdayCaption_}) {
         label->setVisible(!view.english);
     }
+    // A screen reader calls each field by the caption beside it. The Persian captions of the two
+    // date rows turn into calendar names after a conversion: those fields keep their first
+    // captions as names and tell the calendar as their description (see showFields).
+    const std::array<QLabel*, 3> shown =
+        view.english ? std::array<QLabel*, 3>{englishDate_, englishResult_, englishWeekday_}
+                     : std::array<QLabel*, 3>{inputCaption_, resultCaption_, weekdayCaption_};
+    const std::array<QLineEdit*, 3> fields = {input_, result_, weekday_};
+    for (std::size_t row = 0; row < fields.size(); ++row) shown[row]->setBuddy(fields[row]);
+    if (!view.english) {
+        input_->setAccessibleName(qt(command_texts::kInputCaptionStart));
+        result_->setAccessibleName(qt(command_texts::kResultCaptionStart));
+    }
 }
 
 void CTarvexDlg::applyGlass() {
@@ -371,6 +383,14 @@ void CTarvexDlg::showFields() {
     weekday_->setText(qt(fields.weekday));
     inputCaption_->setText(qt(fields.inputCaption));
     resultCaption_->setText(qt(fields.resultCaption));
+    if (!inputCaption_->isHidden()) {
+        for (const auto& [field, caption] :
+             {std::pair{input_, inputCaption_}, std::pair{result_, resultCaption_}}) {
+            const QString calendar = caption->text().trimmed();
+            field->setAccessibleDescription(calendar == field->accessibleName() ? QString()
+                                                                                : calendar);
+        }
+    }
     inputLeapMark_->setText(qt(fields.inputLeapMark));
     resultLeapMark_->setText(qt(fields.resultLeapMark));
     widgets::FixColours(*weekday_, QPalette::Base, colorOf(model_.weekdayBackground()));

@@ -125,6 +125,9 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setShowGrid(false);
     table_->setItemDelegate(new CellWithLines(table_));
+    // The arrows move through the days; Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
+    NameAfterWindow(*table_);
     // Every cell has its item from the start; a build only changes texts.
     for (int row = 0; row < kAllDatesTableRows; ++row) {
         for (int column = 0; column < kAllDatesTableColumns; ++column) {
@@ -157,11 +160,15 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
 
     auto* yearRow = new QHBoxLayout;
     yearRow->setSpacing(kSpacing);
-    yearRow->addWidget(MakeLabel(this, "yearLabel", texts::kShamsiYearLabel));
+    QLabel* yearLabel = MakeLabel(this, "yearLabel", texts::kShamsiYearLabel);
+    yearLabel->setBuddy(yearField_);
+    QLabel* filterLabel = MakeLabel(this, "filterLabel", texts::kFilterLabel);
+    filterLabel->setBuddy(filter_);
+    yearRow->addWidget(yearLabel);
     yearRow->addWidget(yearField_);
     yearRow->addWidget(leapLabel_);
     yearRow->addStretch();
-    yearRow->addWidget(MakeLabel(this, "filterLabel", texts::kFilterLabel));
+    yearRow->addWidget(filterLabel);
     yearRow->addWidget(filter_);
 
     QHBoxLayout* animalRow = MakeAnimalRow(this, *animalButton_, *clip_);

@@ -80,6 +80,7 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(QLatin1String(kWidestLine)) +
                           kColumnAir);
     list_->setMinimumSize(DesktopSized(kListWidth), DesktopSized(kListHeight));
+    NameAfterWindow(*list_);
     QList<deco::ColourList::Line> lines;
     for (const std::string& line : kind.lines())
         lines.append({kPaletteBlue, kPaletteWhite, qt(line)});

@@ -47,12 +47,17 @@ QLineEdit* MakeYearField(QWidget* parent, const char* name) {
     return widgets::MakeCentredField(parent, name, kWidestYear);
 }
 
+void NameAfterWindow(QWidget& list) {
+    list.setAccessibleName(list.window()->windowTitle().trimmed());
+}
+
 QPushButton* MakeAnimalButton(QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("animalButton"));
     button->setFont(FontOfHeight(kAnimalHeight));
     button->setFlat(true);
     button->setEnabled(false);
+    button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,

@@ -35,8 +35,12 @@ using widgets::SetFieldBackground;
 // direction.
 QLineEdit* MakeYearField(QWidget* parent, const char* name);
 
-// The animal's name stands on a button that takes no press; its text keeps the usual colour
-// rather than the greyed one, so that the name reads clearly.
+// A screen reader calls the window's list by the window's caption, without its blanks; the
+// caption is set first.
+void NameAfterWindow(QWidget& list);
+
+// The animal's name stands on a button that takes no press and no focus; its text keeps the usual
+// colour rather than the greyed one, so that the name reads clearly.
 QPushButton* MakeAnimalButton(QWidget* parent);
 // The clip of the year's animal, keeping its room before the first year is typed.
 deco::ClipPlayer* MakeAnimalClip(QWidget* parent);

@@ -99,6 +99,9 @@ CListYearDayDlg::CListYearDayDlg(const SettingsStore& settings, SaveFileChooser&
     leapLabel_ = makeLeapLabel(this, "leapLabel");
     if (english)
         leapLabel_->setText(qt(texts::kYearEnglish));
+    // The field's caption: "Year" stands after the field in English.
+    (english ? leapLabel_ : yearLabel_)->setBuddy(yearField_);
+    NameAfterWindow(*list_);
     animalButton_ = MakeAnimalButton(this);
     clip_ = MakeAnimalClip(this);
     saveButton_ = makeSaveButton(this, english ? texts::kSaveEnglish : texts::kSaveButton);
@@ -144,7 +147,10 @@ CStartDlg::CStartDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& mess
 
     auto* yearRow = new QHBoxLayout;
     yearRow->setSpacing(kSpacing);
-    yearRow->addWidget(MakeLabel(this, "yearLabel", texts::kMiladiYearLabel));
+    QLabel* yearLabel = MakeLabel(this, "yearLabel", texts::kMiladiYearLabel);
+    yearLabel->setBuddy(yearField_);
+    NameAfterWindow(*list_);
+    yearRow->addWidget(yearLabel);
     yearRow->addWidget(yearField_);
     yearRow->addWidget(leapLabel_);
     yearRow->addStretch();

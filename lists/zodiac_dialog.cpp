@@ -103,6 +103,7 @@ CFalakiDlg::CFalakiDlg(QWidget* parent) : QDialog(parent) {
     list_->setObjectName(QStringLiteral("zodiacList"));
     list_->setFont(FontOfHeight(kListFontHeight));
     list_->setLayoutDirection(Qt::RightToLeft);
+    NameAfterWindow(*list_);
     for (const ZodiacMonth& month : kZodiacMonths)
         list_->addLine(month.colour, kPaletteWhite, qt(month.line));
     list_->scrollToTop();

@@ -88,6 +88,8 @@ QWidget* CCusDlg::buildRows() {
         choice->setObjectName(QString::fromLatin1(parts.choiceName));
         choices_->addButton(choice, row);
         QLineEdit* field = MakeDateField(frame, parts.fieldName, false);
+        // The choice beside the field names its calendar, for a screen reader too.
+        field->setAccessibleName(qt(parts.choice));
         QLabel* mark = MakeLabel(frame, parts.markName, {});
         mark->setAlignment(Qt::AlignCenter);
         mark->setMinimumWidth(markWidth);
@@ -104,6 +106,7 @@ QWidget* CCusDlg::buildRows() {
 
     QLabel* caption = MakeLabel(frame, "weekdayCaption", common::kWeekdayWord);
     weekday_ = MakeDateField(frame, "weekdayField", true);
+    caption->setBuddy(weekday_);
     weekday_->setLayoutDirection(Qt::RightToLeft);
     connect(weekday_, &QLineEdit::textChanged, this, &CCusDlg::applyFridayRule);
     grid->addWidget(caption, kFieldCount, 0);

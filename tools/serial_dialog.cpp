@@ -18,6 +18,7 @@
 #include "tools/tool_window.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/right_to_left.h"
+#include "widgets/tab_order.h"
 
 namespace tarvex::tools {
 
@@ -77,7 +78,9 @@ QHBoxLayout* captioned(QWidget* parent, const char* captionName, std::string_vie
                        QWidget* field) {
     auto* pair = new QHBoxLayout;
     pair->setSpacing(6);
-    pair->addWidget(MakeLabel(parent, captionName, caption));
+    QLabel* label = MakeLabel(parent, captionName, caption);
+    label->setBuddy(field);
+    pair->addWidget(label);
     pair->addWidget(field);
     return pair;
 }
@@ -98,7 +101,9 @@ CSerialDlg::CSerialDlg(Reporter& messages, QWidget* parent) : QDialog(parent), m
 
     auto* resultRow = new QHBoxLayout;
     resultRow->setSpacing(8);
-    resultRow->addWidget(MakeLabel(this, "resultCaption", texts::kResultCaption));
+    QLabel* resultCaption = MakeLabel(this, "resultCaption", texts::kResultCaption);
+    resultCaption->setBuddy(result_);
+    resultRow->addWidget(resultCaption);
     resultRow->addWidget(result_);
     resultRow->addStretch();
     resultRow->addWidget(convert);
@@ -180,6 +185,16 @@ QWidget* CSerialDlg::buildTools() {
     grid->addWidget(button(SerialTool::NthWeekday), 3, 0, Qt::AlignLeading);
     grid->addLayout(nth, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+
+    // The first two tools' fields are named by the choices beside them.
+    dayNumber->setAccessibleName(qt(texts::kDayToDate));
+    dateText->setAccessibleName(qt(texts::kDateToDay));
+    // Tab reads each choice, then the fields of its line.
+    widgets::SetTabOrder({button(SerialTool::DayToDate), dayNumber, button(SerialTool::DateToDay),
+                          dateText, button(SerialTool::MiladiToIso), field(SerialField::IsoYear),
+                          field(SerialField::IsoMonth), field(SerialField::IsoDay),
+                          button(SerialTool::NthWeekday), field(SerialField::N), weekday_,
+                          field(SerialField::Month), field(SerialField::Year)});
     return frame;
 }
 

@@ -21,6 +21,7 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/program_icon.h"
 #include "widgets/right_to_left.h"
+#include "widgets/tab_order.h"
 
 namespace tarvex::tools {
 
@@ -54,6 +55,13 @@ QComboBox* makeList(QWidget* parent, const char* name) {
     }
     list->setMinimumWidth(widest + kListPadding);
     return list;
+}
+
+// The caption of a control, which a screen reader reads out as the control's name.
+QLabel* captionOf(QWidget* control, const char* name, std::string_view text) {
+    QLabel* caption = MakeLabel(control->parentWidget(), name, text);
+    caption->setBuddy(control);
+    return caption;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
@@ -107,9 +115,9 @@ QWidget* CSecondDlg::buildWorldClock() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(MakeLabel(block, "gmtCaption", texts::kGmtCaption), 0, 0);
+    grid->addWidget(captionOf(gmt_, "gmtCaption", texts::kGmtCaption), 0, 0);
     grid->addLayout(widgets::AtLineStart(gmt_), 0, 1);
-    grid->addWidget(MakeLabel(block, "worldCaption", texts::kWorldCaption), 1, 0);
+    grid->addWidget(captionOf(worldList_, "worldCaption", texts::kWorldCaption), 1, 0);
     grid->addWidget(worldList_, 1, 1);
     grid->addWidget(automatic_, 1, 2);
     grid->setColumnStretch(3, 1);
@@ -135,14 +143,16 @@ QGroupBox* CSecondDlg::buildElapsed() {
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(MakeLabel(frame, "fromTimeCaption", texts::kFromTime), 0, 0);
+    grid->addWidget(captionOf(startTime_, "fromTimeCaption", texts::kFromTime), 0, 0);
     grid->addWidget(startTime_, 0, 1);
-    grid->addWidget(MakeLabel(frame, "onDateCaption", texts::kOnDate), 0, 2);
+    grid->addWidget(captionOf(dateText_, "onDateCaption", texts::kOnDate), 0, 2);
     grid->addWidget(dateText_, 0, 3);
     grid->addWidget(convert, 0, 5);
     grid->addWidget(seconds_, 1, 0, 1, 2);
-    grid->addWidget(MakeLabel(frame, "secondsCaption", texts::kSecondsCaption), 1, 2, 1, 2);
+    grid->addWidget(captionOf(seconds_, "secondsCaption", texts::kSecondsCaption), 1, 2, 1, 2);
     grid->setColumnStretch(4, 1);
+    // The button ends the first line; the seconds come below it.
+    widgets::SetTabOrder({dateText_, convert, seconds_});
     return frame;
 }
 
@@ -159,9 +169,9 @@ QGroupBox* CSecondDlg::buildFuture() {
     auto* row = new QHBoxLayout(frame);
     row->setSpacing(8);
     row->addWidget(daysAhead_);
-    row->addWidget(MakeLabel(frame, "daysAheadCaption", texts::kDaysAheadCaption));
+    row->addWidget(captionOf(daysAhead_, "daysAheadCaption", texts::kDaysAheadCaption));
     row->addSpacing(6);
-    row->addWidget(MakeLabel(frame, "equalsCaption", texts::kEqualsDate));
+    row->addWidget(captionOf(futureList_, "equalsCaption", texts::kEqualsDate));
     row->addWidget(futureList_);
     row->addWidget(MakeLabel(frame, "isCaption", texts::kIs));
     row->addStretch();
