@@ -57,7 +57,12 @@ class RightToLeftStyle final : public QProxyStyle {
             painter->setLayoutDirection(shown.direction);
             QProxyStyle::drawControl(element, &shown, painter, widget);
         } else {
-            painter->setLayoutDirection(option->direction);
+            // Only the words of a choice (radio button, check box, closed drop-down list) are
+            // laid out by the painter's direction; a push button's label places its text by an
+            // alignment that the painter's direction would turn round, off its icon.
+            if (element == CE_RadioButtonLabel || element == CE_CheckBoxLabel ||
+                element == CE_ComboBoxLabel)
+                painter->setLayoutDirection(option->direction);
             QProxyStyle::drawControl(element, option, painter, widget);
         }
         painter->restore();

@@ -227,5 +227,24 @@ TEST(MessageBoxDirection, FollowsTheLanguageOfTheMessage) {
     }
 }
 
+TEST(RightToLeftStyle, AButtonKeepsItsWordsBesideItsIcon) {
+    // A message box's OK with the desktop's icon: icon and word stand together in the middle.
+    QPixmap square(16, 16);
+    square.fill(Qt::black);
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QPushButton button(QIcon(square), QStringLiteral("OK"));
+        button.setLayoutDirection(direction);
+        button.resize(160, 32);
+        // Inside the frame, so that only the label counts.
+        constexpr int kFrame = 5;
+        const QImage picture = button.grab().toImage();
+        const Ink ink = InkIn(picture, picture.rect().adjusted(kFrame, kFrame, -kFrame, -kFrame));
+        const int middle = button.width() / 2;
+        EXPECT_LE(std::abs(ink.box.center().x() - middle), button.width() / 8)
+            << (direction == Qt::RightToLeft ? "right to left" : "left to right") << ": ink from "
+            << ink.box.left() << " to " << ink.box.right();
+    }
+}
+
 }  // namespace
 }  // namespace tarvex::app
