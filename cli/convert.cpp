@@ -86,6 +86,8 @@ class Converter {
     }
 
     void append(std::string_view text) {
+        if (text.empty())
+            return;  // an empty message may have no storage at all, and memcpy takes none
         if (out_.size() - used_ < text.size()) {
             flush();
             if (text.size() > out_.size()) {
