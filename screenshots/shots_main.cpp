@@ -14,6 +14,7 @@
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
 #include "screenshots/desktop_look.h"
+#include "screenshots/main_window_picture.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "widgets/balloon_tip.h"
@@ -22,12 +23,8 @@ namespace {
 
 using namespace tarvex;
 
-constexpr LocalDateTime kPictureDay{2024, 3, 20, 10, 30, 0, 0};
-
-class NoEnd final : public ProcessEnd {
-  public:
-    void end(int) override {}
-};
+using shots::kPictureDay;
+using shots::NoEnd;
 
 // button names the command to press after typing; a picture without balloon clicks it away.
 void render(const QDir& out, const char* file, int language, const QString& typed,

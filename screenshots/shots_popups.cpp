@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
+#include "screenshots/main_window_picture.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "tools/serial_dialog.h"
@@ -25,12 +26,8 @@ namespace {
 
 using namespace tarvex;
 
-constexpr LocalDateTime kPictureDay{2024, 3, 20, 10, 30, 0, 0};
-
-class NoEnd final : public ProcessEnd {
-  public:
-    void end(int) override {}
-};
+using shots::kPictureDay;
+using shots::NoEnd;
 
 void save(const QImage& picture, const QDir& out, const char* file) {
     picture.save(out.filePath(QString::fromLatin1(file)));
