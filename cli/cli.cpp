@@ -91,36 +91,36 @@ int UsageError(const Streams& io, std::string_view problem, std::string_view com
 
 namespace {
 
-// The values of the options before the command, as typed.
+// The values of the options before the command, as typed, every time one is given: each must
+// be good, and the last one holds.
 struct GlobalOptions {
-    std::string now;
-    std::string shamsi;
-    std::string qamari;
-    std::string qamariOffset;
+    std::vector<std::string> now;
+    std::vector<std::string> shamsi;
+    std::vector<std::string> qamari;
+    std::vector<std::string> qamariOffset;
 };
 
 // The rules and the fixed moment the global options name, or the usage error they make.
-std::optional<int> readGlobalOptions(const CLI::App& app, const GlobalOptions& typed,
-                                     const Streams& io, cal::Rules& rules,
-                                     std::optional<Moment>& fixed) {
-    if (app.count("--now") > 0) {
-        const auto seconds = ParseMoment(typed.now);
+std::optional<int> readGlobalOptions(const GlobalOptions& typed, const Streams& io,
+                                     cal::Rules& rules, std::optional<Moment>& fixed) {
+    for (const std::string& value : typed.now) {
+        const auto seconds = ParseMoment(value);
         if (!seconds)
             return UsageError(io, "--now needs an ISO 8601 moment");
         fixed = MomentAt(*seconds);
     }
-    if (app.count("--shamsi") > 0) {
-        rules.shamsi = findChoice(kShamsiChoices, typed.shamsi);
+    for (const std::string& value : typed.shamsi) {
+        rules.shamsi = findChoice(kShamsiChoices, value);
         if (!rules.shamsi)
             return UsageError(io, "--shamsi needs arithmetic or official");
     }
-    if (app.count("--qamari") > 0) {
-        rules.qamari = findChoice(kQamariChoices, typed.qamari);
+    for (const std::string& value : typed.qamari) {
+        rules.qamari = findChoice(kQamariChoices, value);
         if (!rules.qamari)
             return UsageError(io, "--qamari needs tabular or umalqura");
     }
-    if (app.count("--qamari-offset") > 0) {
-        const auto offset = readOffset(typed.qamariOffset);
+    for (const std::string& value : typed.qamariOffset) {
+        const auto offset = readOffset(value);
         if (!offset)
             return UsageError(io, "--qamari-offset needs a whole number from -2 to 2");
         rules.qamariDayOffset = *offset;
@@ -165,20 +165,29 @@ int Run(Args args, const Streams& io) {
     app.require_subcommand(0, 1);
     app.add_flag("--version");
     GlobalOptions typed;
-    app.add_option("--now", typed.now);
-    app.add_option("--shamsi", typed.shamsi);
-    app.add_option("--qamari", typed.qamari);
-    app.add_option("--qamari-offset", typed.qamariOffset);
+    constexpr auto kEveryValue = CLI::MultiOptionPolicy::TakeAll;
+    app.add_option("--now", typed.now)->multi_option_policy(kEveryValue)->allow_extra_args(false);
+    app.add_option("--shamsi", typed.shamsi)
+        ->multi_option_policy(kEveryValue)
+        ->allow_extra_args(false);
+    app.add_option("--qamari", typed.qamari)
+        ->multi_option_policy(kEveryValue)
+        ->allow_extra_args(false);
+    app.add_option("--qamari-offset", typed.qamariOffset)
+        ->multi_option_policy(kEveryValue)
+        ->allow_extra_args(false);
 
     // Only one command is read, so all share the places its words and options go to.
-    std::vector<std::string> words;
-    std::string lang, save, weekday;
+    std::vector<std::string> words, langs;
+    std::string save, weekday;
     bool daylight = false;
     for (const Subcommand& command : Subcommands()) {
         CLI::App* sub = app.add_subcommand(std::string(command.name));
         sub->add_option("words", words);
         if (command.options & kLang)
-            sub->add_option("--lang", lang);
+            sub->add_option("--lang", langs)
+                ->multi_option_policy(kEveryValue)
+                ->allow_extra_args(false);
         if (command.options & kSave)
             sub->add_option("--save", save);
         if (command.options & kWeekday)
@@ -208,7 +217,7 @@ int Run(Args args, const Streams& io) {
     // The global options are checked first, as they come first.
     std::optional<Moment> fixed;
     cal::Rules rules = cal::kDefaultRules;
-    if (const auto error = readGlobalOptions(app, typed, io, rules, fixed))
+    if (const auto error = readGlobalOptions(typed, io, rules, fixed))
         return *error;
     if (helpAsked) {
         const CLI::App* command = chosenCommand(app);
@@ -233,13 +242,14 @@ int Run(Args args, const Streams& io) {
         return kExitOk;
     }
     const Subcommand& command = *findCommand(chosen->get_name());
+    const std::vector<std::string_view> langViews(langs.begin(), langs.end());
     CommandLine line{command.name, wordViews, {}, {}, {}, daylight};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return (command.options & option) != 0 && chosen->count(name) > 0;
     };
     if (given(kLang, "--lang"))
-        line.lang = lang;
+        line.langs = langViews;
     if (given(kSave, "--save"))
         line.save = save;
     if (given(kWeekday, "--weekday"))

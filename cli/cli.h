@@ -28,11 +28,12 @@ constexpr int kExitBrokenPipe = 141;
 using Args = std::span<const std::string_view>;
 
 // A command as the parser read it: its name, the words after it in order, and the values of
-// the options it takes.
+// the options it takes. --lang may come more than once: each value must read as a language and
+// the last one holds; of the others the last one holds.
 struct CommandLine {
     std::string_view name;
     Args words;
-    std::optional<std::string_view> lang;
+    Args langs;
     std::optional<std::string_view> save;
     std::optional<std::string_view> weekday;
     bool daylight = false;

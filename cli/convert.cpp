@@ -166,8 +166,10 @@ int RunConvert(const CommandLine& line, const Streams& io) {
                           line.name);
     }
     Language language;
-    if (line.lang && !parseLanguage(*line.lang, language))
-        return UsageError(io, "--lang needs a whole number", line.name);
+    for (std::string_view value : line.langs) {
+        if (!parseLanguage(value, language))
+            return UsageError(io, "--lang needs a whole number", line.name);
+    }
     const Args dates = line.words.subspan(1);
     Converter converter(direction->command, language, io);
     if (dates.empty()) {

@@ -21,14 +21,17 @@ namespace tarvex::cli {
 
 namespace {
 
-// The language of --lang N, read as the window reads a typed number; nothing when N is not one.
-std::optional<Language> readLanguage(const std::optional<std::string_view>& value) {
-    if (!value)
-        return Language();
-    const auto stored = ReadIntegerField(Utf8ToUtf16(*value));
-    if (!stored)
-        return std::nullopt;
-    return Language::fromSetting(*stored);
+// The language of the last --lang N, each N read as the window reads a typed number; nothing when
+// one of them is not a number.
+std::optional<Language> readLanguage(Args values) {
+    Language language;
+    for (std::string_view value : values) {
+        const auto stored = ReadIntegerField(Utf8ToUtf16(value));
+        if (!stored)
+            return std::nullopt;
+        language = Language::fromSetting(*stored);
+    }
+    return language;
 }
 
 // The lines to standard output, or into the file as the window's save writes it.
@@ -77,7 +80,7 @@ int RunYear(const CommandLine& line, const Streams& io) {
     constexpr std::string_view kNeeds = "year needs shamsi or miladi and a YEAR";
     if (line.words.size() != 2)
         return UsageError(io, kNeeds, line.name);
-    const std::optional<Language> language = readLanguage(line.lang);
+    const std::optional<Language> language = readLanguage(line.langs);
     if (!language)
         return UsageError(io, "--lang needs a whole number", line.name);
     const std::u16string yearText = Utf8ToUtf16(line.words[1]);

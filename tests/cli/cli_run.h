@@ -14,6 +14,7 @@ struct CliRun {
     int status;
     std::string out;
     std::string err;
+    friend bool operator==(const CliRun&, const CliRun&) = default;
 };
 
 inline std::string readAll(std::FILE* file) {

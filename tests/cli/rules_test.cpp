@@ -48,6 +48,11 @@ TEST(CliRules, BadValuesAreOneLineUsageErrors) {
         {"--qamari-offset", "3", "today"},
         {"--qamari-offset", "+x", "today"},
         {"--qamari-offset"},
+        // A bad value is not hidden by a good one given after it.
+        {"--now", "20223-4-00T12:00Z", "--now", "2024-03-20T12:00Z", "today"},
+        {"--shamsi", "astronomical", "--shamsi", "official", "today"},
+        {"convert", "shamsi-miladi", "--lang", "x", "--lang", "0", "1403/01/01"},
+        {"year", "shamsi", "1403", "--lang", "q", "--lang", "1"},
     };
     for (const auto& args : cases) {
         const CliRun r = runCli(args);
@@ -56,6 +61,13 @@ TEST(CliRules, BadValuesAreOneLineUsageErrors) {
         EXPECT_TRUE(r.err.starts_with("tarvex-cli: --")) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+TEST(CliRules, AnOptionGivenTwiceHoldsItsLastValue) {
+    EXPECT_EQ(runCli({"--now", "2020-01-01T00:00Z", "--now", "2024-03-20T12:00Z", "today"}),
+              runCli({"--now", "2024-03-20T12:00Z", "today"}));
+    EXPECT_EQ(runCli({"year", "shamsi", "1403", "--lang", "0", "--lang", "1"}),
+              runCli({"year", "shamsi", "1403", "--lang", "1"}));
 }
 
 TEST(CliRules, RulesDiffListsTheYearsWhereTheRulesPart) {
