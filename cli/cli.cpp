@@ -165,17 +165,14 @@ int Run(Args args, const Streams& io) {
     app.require_subcommand(0, 1);
     app.add_flag("--version");
     GlobalOptions typed;
-    constexpr auto kEveryValue = CLI::MultiOptionPolicy::TakeAll;
-    app.add_option("--now", typed.now)->multi_option_policy(kEveryValue)->allow_extra_args(false);
-    app.add_option("--shamsi", typed.shamsi)
-        ->multi_option_policy(kEveryValue)
-        ->allow_extra_args(false);
-    app.add_option("--qamari", typed.qamari)
-        ->multi_option_policy(kEveryValue)
-        ->allow_extra_args(false);
-    app.add_option("--qamari-offset", typed.qamariOffset)
-        ->multi_option_policy(kEveryValue)
-        ->allow_extra_args(false);
+    // Every value of a repeated option is kept, one word each, so that each can be checked.
+    const auto everyValue = [](CLI::Option* option) {
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->allow_extra_args(false);
+    };
+    everyValue(app.add_option("--now", typed.now));
+    everyValue(app.add_option("--shamsi", typed.shamsi));
+    everyValue(app.add_option("--qamari", typed.qamari));
+    everyValue(app.add_option("--qamari-offset", typed.qamariOffset));
 
     // Only one command is read, so all share the places its words and options go to.
     std::vector<std::string> words, langs;
@@ -185,9 +182,7 @@ int Run(Args args, const Streams& io) {
         CLI::App* sub = app.add_subcommand(std::string(command.name));
         sub->add_option("words", words);
         if (command.options & kLang)
-            sub->add_option("--lang", langs)
-                ->multi_option_policy(kEveryValue)
-                ->allow_extra_args(false);
+            everyValue(sub->add_option("--lang", langs));
         if (command.options & kSave)
             sub->add_option("--save", save);
         if (command.options & kWeekday)

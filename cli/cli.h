@@ -28,8 +28,8 @@ constexpr int kExitBrokenPipe = 141;
 using Args = std::span<const std::string_view>;
 
 // A command as the parser read it: its name, the words after it in order, and the values of
-// the options it takes. --lang may come more than once: each value must read as a language and
-// the last one holds; of the others the last one holds.
+// the options it takes. Every --lang value given is here in order: each must read as a language,
+// and the last one holds. Of --save and --weekday given more than once, the last one is here.
 struct CommandLine {
     std::string_view name;
     Args words;
