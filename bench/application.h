@@ -1,8 +1,9 @@
 // The application object the window benchmarks need: made at the first widget timing on the
 // offscreen platform (unless another is asked for) and kept until the program ends, as a window
 // program keeps its own. The offscreen platform's complaint that it cannot raise a window (the
-// balloon is raised at every press) is not written out: writing it to the terminal cost about a
-// third of a press, and on a desktop's platform the raise is one request to the window system.
+// balloon is raised at every press) is not written out: the press timings should not include
+// writing a line to the terminal, and on a desktop's platform the raise is one request to the
+// window system.
 #pragma once
 
 #include <QApplication>
