@@ -22,6 +22,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitOutputFailed = 3;
+constexpr int kExitInputFailed = 4;
 // A closed pipe: the status a shell shows for a filter that SIGPIPE ended (128 + 13).
 constexpr int kExitBrokenPipe = 141;
 

@@ -14,6 +14,8 @@ constexpr std::string_view kUsageHead =
     "prints the program's message on standard error and exits with 1; a mistaken command\n"
     "line exits with 2. Output that cannot be written (a full disk, a closed output) prints\n"
     "one line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
+    "Standard input that cannot be read (a folder, a closed input) prints one line on\n"
+    "standard error and exits with 4.\n"
     "\n"
     "Commands:\n";
 
@@ -26,9 +28,11 @@ constexpr std::string_view kUsageTail =
     "\n"
     "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
     "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
-    "A symbolic link is followed and the file it names replaced; anything but a plain file (a\n"
-    "FIFO, a device) is refused; a file with other hard links is written in place, so that\n"
-    "every name shows the new list.\n"
+    "A symbolic link is followed as the kernel follows it (not another user's link in a shared\n"
+    "sticky folder) and the file it names replaced; anything but a plain file (a FIFO, a\n"
+    "device) is refused, and so is a file you may not write, as the shell refuses it (the\n"
+    "superuser may write any); a file with other hard links is written in place, so that\n"
+    "every name shows the new list, and only when the size limit and the free space take it.\n"
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
@@ -54,7 +58,9 @@ constexpr Subcommand kSubcommands[] = {
      "(default), any other value English. Each date gives one line, fields separated\n"
      "by a tab: result, weekday, leap mark of the input, leap mark of the result, and\n"
      "the balloon text; a date refused by its checks gives 'error', a tab and the\n"
-     "message. Exit status 0 when every date converted, 1 when any was refused.\n",
+     "message. A line of standard input longer than 4096 bytes gives 'error', a tab\n"
+     "and 'line too long'. Exit status 0 when every date converted, 1 when any was\n"
+     "refused, 4 when standard input could not be read.\n",
      RunConvert, nullptr, kLang},
     {"cross", "shamsi|qamari|miladi DATE",
      "Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"

@@ -1,7 +1,10 @@
 // tarvex-cli convert: the six main-window conversions over dates from the command line or
 // from standard input, one result line per date.
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +31,10 @@ constexpr std::array<Direction, 6> kDirections = {{
     {"qamari-shamsi", Command::QamariToShamsi},
     {"qamari-miladi", Command::QamariToMiladi},
 }};
+
+// The longest line standard input may have: far longer than any date, short enough to hold.
+constexpr std::size_t kLongestLine = 4096;
+constexpr std::string_view kTooLongAnswer = "error\tline too long\n";
 
 // Writes each line's result into one large buffer: the quick way where it takes the line, the
 // model's conversion for every other line.
@@ -57,6 +64,14 @@ class Converter {
             return;
         std::fwrite(out_.data(), 1, used_, io_.out);
         used_ = 0;
+    }
+
+    // A line too long to be a date: an error line in its place, and a word on standard error.
+    void tooLong(std::uint64_t lineNumber) {
+        anyRefused_ = true;
+        append(kTooLongAnswer);
+        std::fprintf(io_.err, "tarvex-cli: line %llu of standard input is longer than %zu bytes\n",
+                     static_cast<unsigned long long>(lineNumber), kLongestLine);
     }
 
     bool anyRefused() const { return anyRefused_; }
@@ -126,29 +141,43 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 }
 
 // Reads standard input in large blocks and converts each line where it lies in the block; only
-// the unfinished line at a block's end moves, to the block's start.
-void convertStandardInput(Converter& converter, std::FILE* in) {
+// the unfinished line at a block's end moves, to the block's start. A line longer than any date
+// is answered as too long and its bytes are dropped as they come, so that memory stays flat
+// whatever the input. Gives 0, or the error that stopped the reading.
+int convertStandardInput(Converter& converter, std::FILE* in) {
     constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    static_assert(kBlockBytes > kLongestLine);
     std::vector<char> block(kBlockBytes);
     std::size_t kept = 0;
     std::size_t got = 0;
+    std::uint64_t lineNumber = 0;
+    bool dropping = false;  // within a line too long, whose bytes so far are gone
+    const auto lineEnds = [&](std::string_view line) {
+        ++lineNumber;
+        if (dropping || line.size() > kLongestLine)
+            converter.tooLong(lineNumber);
+        else
+            converter.convert(withoutCarriageReturn(line));
+        dropping = false;
+    };
     while ((got = std::fread(block.data() + kept, 1, block.size() - kept, in)) > 0) {
         const char* const end = block.data() + kept + got;
         const char* line = block.data();
         while (const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line))) {
             const char* const newline = static_cast<const char*>(found);
-            converter.convert(
-                withoutCarriageReturn({line, static_cast<std::size_t>(newline - line)}));
+            lineEnds({line, static_cast<std::size_t>(newline - line)});
             line = newline + 1;
         }
         kept = static_cast<std::size_t>(end - line);
+        if (dropping || kept > kLongestLine) {
+            dropping = true;
+            kept = 0;
+        }
         std::memmove(block.data(), line, kept);
-        // A line longer than the block: the block grows to hold it.
-        if (kept == block.size())
-            block.resize(block.size() * 2);
     }
-    if (kept > 0)
-        converter.convert(withoutCarriageReturn({block.data(), kept}));
+    if (kept > 0 || dropping)
+        lineEnds({block.data(), kept});
+    return std::ferror(in) ? errno : 0;
 }
 
 }  // namespace
@@ -172,13 +201,19 @@ int RunConvert(const CommandLine& line, const Streams& io) {
     }
     const Args dates = line.words.subspan(1);
     Converter converter(direction->command, language, io);
+    int inputError = 0;
     if (dates.empty()) {
-        convertStandardInput(converter, io.in);
+        inputError = convertStandardInput(converter, io.in);
     } else {
         for (std::string_view date : dates) converter.convert(date);
     }
     converter.flush();
     std::fflush(io.out);
+    if (inputError) {
+        std::fprintf(io.err, "tarvex-cli: cannot read standard input: %s\n",
+                     std::strerror(inputError));
+        return kExitInputFailed;
+    }
     return converter.anyRefused() ? kExitRefused : kExitOk;
 }
 

@@ -131,7 +131,7 @@ void checkCommandLine(std::string_view bytes) {
     for (std::size_t start = 0;;) {
         const std::size_t end = bytes.find(kWordEnd, start);
         args.push_back(bytes.substr(start, end == std::string_view::npos ? end : end - start));
-        if (args.back() == "--save")
+        if (args.back() == "--save" || args.back().starts_with("--save="))
             return;
         if (!listsDrawn && std::find(kListCommands.begin(), kListCommands.end(), args.back()) !=
                                kListCommands.end())

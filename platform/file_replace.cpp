@@ -1,10 +1,14 @@
-// The careful save over POSIX calls: links resolved by hand (a link to a file not yet there still
-// names where the file goes), the temporary file locked while it is written so that another
-// save can tell a leftover from a save in progress.
+// The careful save over POSIX calls. The path is opened through the kernel, which follows its
+// links under its own rules (a link planted in a shared sticky folder is not followed, every
+// folder on the way is checked), and the save then works on the file that was opened: its real
+// path read from the descriptor, its kind and permissions taken from the descriptor too. The
+// temporary file is locked while it is written, so that another save can tell a leftover from a
+// save in progress.
 #include "platform/file_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +17,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/file_calls.h"
+
 namespace tarvex {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;  // as the kernel allows when it follows links itself
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewFolderMode = 0777;
 constexpr std::string_view kTemporaryMark = ".tvx";
@@ -25,6 +30,56 @@ constexpr std::string_view kRandomPart = "XXXXXX";  // filled in by mkostemp
 // FNV-1a, 32 bits: a short fixed tag for a file name of any length.
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashPrime = 16777619u;
+
+class SystemCalls final : public FileCalls {
+  public:
+    int makeTemporary(char* pattern, int flags) const override {
+        return ::mkostemp(pattern, flags);
+    }
+    int openAgain(const char* path, int flags) const override { return ::open(path, flags); }
+    ssize_t readAt(int fd, void* bytes, std::size_t size, off_t offset) const override {
+        return ::pread(fd, bytes, size, offset);
+    }
+    ssize_t writeAt(int fd, const void* bytes, std::size_t size, off_t offset) const override {
+        return ::pwrite(fd, bytes, size, offset);
+    }
+    int allocate(int fd, off_t offset, off_t length) const override {
+        return ::posix_fallocate(fd, offset, length);
+    }
+    int truncate(int fd, off_t length) const override { return ::ftruncate(fd, length); }
+    int changeMode(int fd, mode_t mode) const override { return ::fchmod(fd, mode); }
+    int sync(int fd) const override { return ::fsync(fd); }
+    int rename(const char* from, const char* to) const override { return ::rename(from, to); }
+    int freeSpace(int fd, struct statvfs* space) const override { return ::fstatvfs(fd, space); }
+    int sizeLimit(rlimit* limit) const override { return ::getrlimit(RLIMIT_FSIZE, limit); }
+};
+
+// A descriptor closed when it goes.
+class Descriptor {
+  public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and gives the error of the close, if any.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+    }
+
+  private:
+    int fd_ = -1;
+};
 
 std::string reasonOf(int error) {
     return std::strerror(error);
@@ -52,25 +107,10 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows a chain of symbolic links to the path of the file it ends at, which may not exist
-// yet; 0, or the error that stopped it (a loop, an unreadable link).
-int followLinks(std::string& path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat status;
-        if (::lstat(path.c_str(), &status) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(status.st_mode))
-            return 0;
-        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0)
-            return errno;
-        if (length == 0 || static_cast<std::size_t>(length) >= target.size())
-            return EIO;  // the link changed while it was read
-        target.resize(static_cast<std::size_t>(length));
-        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
-    }
-    return ELOOP;
+// The name through which the file behind a descriptor is reached again, with every check the
+// kernel makes on an open.
+std::string reopenPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 int makeFolders(const std::string& folder) {
@@ -85,18 +125,37 @@ int makeFolders(const std::string& folder) {
     return ::mkdir(folder.c_str(), kNewFolderMode) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-// Writes the bytes at the start of the file; 0 or the error.
-int writeAll(int fd, std::string_view bytes) {
+// Writes the bytes at the start of the file, however short each write comes; 0 or the error.
+int writeAll(const FileCalls& calls, int fd, std::string_view bytes) {
     off_t offset = 0;
     while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t written = calls.writeAt(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
             return errno;
-        }
+        if (written == 0)
+            return EIO;  // a write that makes no progress would never end
         bytes.remove_prefix(static_cast<std::size_t>(written));
         offset += written;
+    }
+    return 0;
+}
+
+// The file's first size bytes; 0 or the error.
+int readAll(const FileCalls& calls, int fd, off_t size, std::string& bytes) {
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t read =
+            calls.readAt(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errno;
+        if (read == 0)
+            return EIO;  // the file shrank under the save
+        got += static_cast<std::size_t>(read);
     }
     return 0;
 }
@@ -107,12 +166,10 @@ mode_t newFileMode() {
     return kNewFileMode & ~mask;
 }
 
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
+void syncFolder(const FileCalls& calls, const std::string& folder) {
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        (void)calls.sync(fd.get());
 }
 
 // Removes the temporary files of earlier saves of the same file that nobody holds any more:
@@ -126,56 +183,202 @@ void removeLeftovers(const std::string& folder, const std::string& prefix) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(prefix) || name.size() != prefix.size() + kRandomPart.size())
             continue;
-        const int fd =
-            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        const Descriptor fd(
+            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0)
             continue;
         struct stat status;
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             ::unlinkat(folderFd, entry->d_name, 0);
         }
-        ::close(fd);
     }
     ::closedir(listing);
 }
 
-// Writes the bytes into the file itself, keeping its inode and so every name, mode and owner.
-std::optional<std::string> writeInPlace(const std::string& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+// Whether the new length fits under the size limit and, beyond the old length, in the free
+// space; 0 or the error that writing would meet half way.
+int roomFor(const FileCalls& calls, int fd, off_t oldSize, off_t newSize) {
+    rlimit limit;
+    if (calls.sizeLimit(&limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(newSize) > limit.rlim_cur)
+        return EFBIG;
+    if (newSize <= oldSize)
+        return 0;
+    struct statvfs space;
+    // Where the file system cannot say, taking the room below is the only check.
+    if (calls.freeSpace(fd, &space) != 0 || space.f_frsize == 0)
+        return 0;
+    // The superuser may use the blocks kept back from everyone else.
+    const auto blocks = ::geteuid() == 0 ? space.f_bfree : space.f_bavail;
+    const auto needed = static_cast<std::uint64_t>(newSize - oldSize);
+    if (blocks < (needed + space.f_frsize - 1) / space.f_frsize)
+        return ENOSPC;
+    return 0;
+}
+
+// Writes the bytes into the opened file itself, keeping its inode and so every name, mode and
+// owner. Room is checked and taken before the first byte changes; should a write fail after
+// that all the same, the old bytes are put back.
+std::optional<std::string> writeInPlace(const FileCalls& calls, int opened,
+                                        std::string_view bytes) {
+    const std::string again = reopenPath(opened);
+    // Read too where the user may, so that the old bytes can be put back.
+    Descriptor fd(calls.openAgain(again.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool readable = fd.get() >= 0;
+    if (!readable && errno == EACCES)
+        fd = Descriptor(
+            calls.openAgain(again.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
         return reasonOf(errno);
     struct stat status;
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return reasonOf(error);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &status) != 0)
+        return reasonOf(errno);
+    if (!S_ISREG(status.st_mode))
         return refusalOf(status.st_mode);
-    }
-    const auto oldSize = status.st_size;
+    const off_t oldSize = status.st_size;
     const auto newSize = static_cast<off_t>(bytes.size());
-    int error = 0;
-    // The room first: a full disk or a size limit refuses it before any old byte changes.
-    if (newSize > oldSize) {
-        error = ::posix_fallocate(fd, 0, newSize);
-        if (error)
-            (void)::ftruncate(fd, oldSize);
+    if (const int error = roomFor(calls, fd.get(), oldSize, newSize))
+        return reasonOf(error);
+    std::string old;
+    if (readable) {
+        if (const int error = readAll(calls, fd.get(), oldSize, old))
+            return reasonOf(error);
     }
-    if (!error)
-        error = writeAll(fd, bytes);
-    if (!error && ::ftruncate(fd, newSize) != 0)
+    if (newSize > oldSize) {
+        if (const int error = calls.allocate(fd.get(), 0, newSize)) {
+            (void)calls.truncate(fd.get(), oldSize);
+            return reasonOf(error);
+        }
+    }
+    int error = writeAll(calls, fd.get(), bytes);
+    if (!error && calls.truncate(fd.get(), newSize) != 0)
         error = errno;
-    if (!error && ::fsync(fd) != 0)
+    if (!error && calls.sync(fd.get()) != 0)
         error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
+    if (error && readable) {
+        // Put back what was there; only a second failure now can leave a part.
+        if (writeAll(calls, fd.get(), old) == 0 && calls.truncate(fd.get(), oldSize) == 0)
+            (void)calls.sync(fd.get());
+    }
+    if (const int closing = fd.close(); closing && !error)
+        error = closing;
     return error ? std::optional(reasonOf(error)) : std::nullopt;
 }
 
+// What a save writes to: the file the kernel reached through the path, or where a new one goes.
+struct Target {
+    std::string path;   // the real path of the file, or the path as given for a new one
+    Descriptor opened;  // the file the kernel reached, or nothing for a new one
+    struct stat old {};
+    bool existed = false;  // a file was there before the save
+    bool made = false;     // the save made an empty file where a link pointed at nothing
+};
+
+// The path of the file behind the descriptor as the kernel reached it; 0 or the error.
+int realPathOf(int fd, const struct stat& status, std::string& path) {
+    if (status.st_nlink == 0)
+        return ENOENT;  // removed since it was opened
+    char found[PATH_MAX];
+    const ssize_t length = ::readlink(reopenPath(fd).c_str(), found, sizeof found);
+    if (length < 0)
+        return errno;
+    if (static_cast<std::size_t>(length) >= sizeof found)
+        return ENAMETOOLONG;
+    path.assign(found, static_cast<std::size_t>(length));
+    return 0;
+}
+
+// Opens the path through the kernel: 0, or the error that stopped it.
+int openTarget(const std::string& path, MissingFolders folders, Target& target) {
+    target.opened = Descriptor(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (target.opened.get() < 0) {
+        if (errno != ENOENT)
+            return errno;
+        struct stat link;
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            target.path = path;
+            return folders == MissingFolders::Make ? makeFolders(folderOf(path)) : 0;
+        }
+        // A link to a file not yet there names where the file goes; the kernel makes it there,
+        // under its rules for links.
+        target.opened = Descriptor(::open(
+            path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+        if (target.opened.get() < 0)
+            return errno;
+        target.made = true;
+    }
+    if (::fstat(target.opened.get(), &target.old) != 0)
+        return errno;
+    target.existed = !target.made;
+    return realPathOf(target.opened.get(), target.old, target.path);
+}
+
+std::optional<std::string> replace(const std::string& path, std::string_view bytes,
+                                   MissingFolders folders, const FileCalls& calls, Target& target) {
+    if (const int error = openTarget(path, folders, target))
+        return reasonOf(error);
+    const bool existed = target.existed;
+    if (existed && !S_ISREG(target.old.st_mode))
+        return refusalOf(target.old.st_mode);
+    // The file's own protection holds, as it does for the shell's ">>": a rename over it would
+    // only ask the folder.
+    if (existed &&
+        ::faccessat(AT_FDCWD, reopenPath(target.opened.get()).c_str(), W_OK, AT_EACCESS) != 0)
+        return reasonOf(errno);
+    // A rename would split the names of a file with other hard links, leaving them on the old
+    // content: the file itself is written.
+    if (existed && target.old.st_nlink > 1)
+        return writeInPlace(calls, target.opened.get(), bytes);
+
+    const std::string folder = folderOf(target.path);
+    const std::string prefix = TemporaryNamePrefix(nameOf(target.path));
+    removeLeftovers(folder, prefix);
+    std::string temporary = folder + "/" + prefix + std::string(kRandomPart);
+    Descriptor fd(calls.makeTemporary(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        // A file the user may write in a folder they may not: written in place.
+        const int error = errno;
+        if (existed && (error == EACCES || error == EPERM))
+            return writeInPlace(calls, target.opened.get(), bytes);
+        return reasonOf(error);
+    }
+    // Held until the file is renamed and closed: marks it as a save in progress for
+    // removeLeftovers.
+    (void)::flock(fd.get(), LOCK_EX);
+    // Keeping the owner is only possible for the superuser; anyone else may still keep the group
+    // when they belong to it. The mode comes after, as a change of owner may clear some of its
+    // bits.
+    const struct stat& old = target.old;
+    if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        (void)::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
+    }
+    int error = writeAll(calls, fd.get(), bytes);
+    if (!error && calls.changeMode(fd.get(), existed ? old.st_mode & 07777 : newFileMode()) != 0)
+        error = errno;
+    if (!error && calls.sync(fd.get()) != 0)
+        error = errno;
+    if (!error && calls.rename(temporary.c_str(), target.path.c_str()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.c_str());
+        return reasonOf(error);
+    }
+    // The content reached the disk with the fsync; closing can no longer lose it.
+    fd.close();
+    target.made = false;  // the new content stands where the link points
+    // The rename itself reaches the disk with the folder.
+    syncFolder(calls, folder);
+    return std::nullopt;
+}
+
 }  // namespace
+
+const FileCalls& SystemFileCalls() {
+    static const SystemCalls calls;
+    return calls;
+}
 
 std::string TemporaryNamePrefix(std::string_view fileName) {
     std::uint32_t hash = kHashStart;
@@ -190,61 +393,18 @@ std::string TemporaryNamePrefix(std::string_view fileName) {
 }
 
 std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes,
-                                               MissingFolders folders) {
-    std::string target = path;
-    if (const int error = followLinks(target))
-        return reasonOf(error);
-    struct stat old;
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (!replacing && errno != ENOENT)
-        return reasonOf(errno);
-    if (replacing && !S_ISREG(old.st_mode))
-        return refusalOf(old.st_mode);
-    if (replacing && old.st_nlink > 1)
-        return writeInPlace(target, bytes);
-    const std::string folder = folderOf(target);
-    if (folders == MissingFolders::Make) {
-        if (const int error = makeFolders(folder))
-            return reasonOf(error);
-    }
+                                               MissingFolders folders, const FileCalls& calls) {
+    Target target;
+    std::optional<std::string> failure = replace(path, bytes, folders, calls, target);
+    // A failed save leaves nothing behind, not even the empty file it made for a link.
+    if (failure && target.made)
+        ::unlink(target.path.c_str());
+    return failure;
+}
 
-    const std::string prefix = TemporaryNamePrefix(nameOf(target));
-    removeLeftovers(folder, prefix);
-    std::string temporary = folder + "/" + prefix + std::string(kRandomPart);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (replacing && (error == EACCES || error == EPERM))
-            return writeInPlace(target, bytes);
-        return reasonOf(error);
-    }
-    // Held until the file is renamed and closed: marks it as a save in progress for
-    // removeLeftovers.
-    (void)::flock(fd, LOCK_EX);
-    // Keeping the owner is only possible for the superuser; anyone else may still keep the group
-    // when they belong to it. The mode comes after, as a change of owner may clear some of its
-    // bits.
-    if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    }
-    int error = writeAll(fd, bytes);
-    if (!error && ::fchmod(fd, replacing ? old.st_mode & 07777 : newFileMode()) != 0)
-        error = errno;
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error) {
-        ::unlink(temporary.c_str());
-        ::close(fd);
-        return reasonOf(error);
-    }
-    // The content reached the disk with the fsync; closing can no longer lose it.
-    ::close(fd);
-    // The rename itself reaches the disk with the folder.
-    syncFolder(folder);
-    return std::nullopt;
+std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                               MissingFolders folders) {
+    return ReplaceFileContents(path, bytes, folders, SystemFileCalls());
 }
 
 }  // namespace tarvex

@@ -36,6 +36,27 @@ TEST(CliConvert, StandardInputLinesWithCarriageReturnsAndEmptyLines) {
               "1403/01/01\tWednesday\tکبيسه\t\t01فروردين1403\n");
 }
 
+// A line longer than any date is answered as too long, wherever it ends: within a block of
+// the reading, beyond it, or at the end of the input with no line break.
+TEST(CliConvert, ALineTooLongIsAnsweredAndTheRunGoesOn) {
+    const std::string longest(4096, '1');
+    const std::string tooLong(4097, '1');
+    const std::string beyondABlock(3 << 20, 'x');
+    const auto alone = [](std::string_view line) {
+        return run({"convert", "shamsi-miladi"}, line).out;
+    };
+    const CliRun r =
+        run({"convert", "shamsi-miladi"}, "1403/01/01\n" + tooLong + "\n" + longest + "\n" +
+                                              beyondABlock + "\r\n1403/01/02\n" + beyondABlock);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, alone("1403/01/01") + "error\tline too long\n" + alone(longest) +
+                         "error\tline too long\n" + alone("1403/01/02") + "error\tline too long\n");
+    EXPECT_EQ(r.err,
+              "tarvex-cli: line 2 of standard input is longer than 4096 bytes\n"
+              "tarvex-cli: line 4 of standard input is longer than 4096 bytes\n"
+              "tarvex-cli: line 6 of standard input is longer than 4096 bytes\n");
+}
+
 TEST(CliConvert, ARefusalWithoutMessageStillFails) {
     const CliRun r = run({"convert", "shamsi-miladi", "--lang", "1", "5000/01/01"});
     EXPECT_EQ(r.status, 1);

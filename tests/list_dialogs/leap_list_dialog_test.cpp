@@ -1,5 +1,7 @@
 // The leap-year list windows: their lines, the save through the tooltip's link, and the
 // year-detail window of the Shamsi list.
+#include <sys/stat.h>
+
 #include <QImage>
 #include <QLabel>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "lists/year_detail_dialog.h"
 #include "platform/atomic_file_writer.h"
 #include "tests/list_dialogs/list_dialog_test.h"
+#include "tests/ordinary_user.h"
 #include "widgets/decorations/super_tooltip.h"
 
 namespace tarvex::lists::testing {
@@ -108,6 +111,36 @@ TEST(LeapListDialog, FailedSaveIsReported) {
     window.saveList();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].starts_with(list_texts::kSaveFailed)) << messages.messages[0];
+}
+
+// A list saved over a file the user made read-only: refused with the path and the reason, the
+// file as it was.
+TEST(LeapListDialog, AFileTheUserMayNotWriteIsRefusedWithItsPath) {
+    QTemporaryDir folder;
+    const std::string path =
+        QFile::encodeName(folder.filePath(QStringLiteral("leap.txt"))).toStdString();
+    {
+        QFile file(folder.filePath(QStringLiteral("leap.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    FakeChooser chooser;
+    AtomicFileWriter files;
+    chooser.answer = path;
+    test::RecordingReporter messages;
+    {
+        const test::AsAnOrdinaryUser ordinary;
+        CMiladiLeapyearDlg window(chooser, files, messages);
+        window.saveList();
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              std::string(list_texts::kSaveFailed) + "\n" + path + "\nPermission denied");
+    QFile file(folder.filePath(QStringLiteral("leap.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
 }
 
 struct DetailCase {

@@ -2,6 +2,7 @@
 // failure, and temporary files are short, hidden and cleaned up.
 #include "platform/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -16,12 +17,44 @@
 #include <sstream>
 #include <string>
 
+#include "tests/faulty_file_calls.h"
 #include "tests/ordinary_user.h"
 
 namespace tarvex {
 namespace {
 
 using test::AsAnOrdinaryUser;
+using test::FaultyFileCalls;
+using test::FileCall;
+using test::FilePlan;
+
+// The size limit lowered while it lives, with the signal a write past it would send ignored.
+class SizeLimit {
+  public:
+    explicit SizeLimit(rlim_t bytes) : savedSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~SizeLimit() {
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &saved_), 0);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    SizeLimit(const SizeLimit&) = delete;
+    SizeLimit& operator=(const SizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*savedSignal_)(int);
+};
+
+// Lines of a list, so that a mix of old and new content would show.
+std::string numberedLines(int from, int count) {
+    std::string lines;
+    for (int line = from; line < from + count; ++line) lines += std::to_string(line) + "\r\n";
+    return lines;
+}
 
 class FileReplaceTest : public ::testing::Test {
   protected:
@@ -47,12 +80,20 @@ class FileReplaceTest : public ::testing::Test {
     // Every name in the folder, hidden ones too.
     std::set<std::string> names() const {
         std::set<std::string> found;
-        const std::string list = "ls -A '" + dir_ + "' > '" + dir_ + ".names'";
-        EXPECT_EQ(std::system(list.c_str()), 0);
-        std::ifstream in(dir_ + ".names");
-        for (std::string name; std::getline(in, name);) found.insert(name);
-        ::unlink((dir_ + ".names").c_str());
+        DIR* listing = ::opendir(dir_.c_str());
+        EXPECT_NE(listing, nullptr);
+        while (const dirent* entry = listing ? ::readdir(listing) : nullptr) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                found.emplace(name);
+        }
+        if (listing)
+            ::closedir(listing);
         return found;
+    }
+    static bool exists(const std::string& path) {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0;
     }
     static struct stat statusOf(const std::string& path) {
         struct stat status {};
@@ -138,18 +179,164 @@ TEST_F(FileReplaceTest, AHardLinkedFileIsWrittenInPlaceAndASizeLimitLeavesItWhol
     }
 
     put(path, "kept whole");
-    rlimit saved;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto failure = save(path, std::string(100, 'x'));
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, savedSignal);
-    EXPECT_EQ(failure, "File too large");
+    {
+        const SizeLimit limit(64);
+        EXPECT_EQ(save(path, std::string(100, 'x')), "File too large");
+    }
     EXPECT_EQ(read(other), "kept whole");
     EXPECT_EQ(names(), (std::set<std::string>{"list.txt", "other name.txt"}));
+}
+
+// A file written in place under a size limit below both lengths: the write would stop at the
+// limit with the new content before it and the old after it.
+TEST_F(FileReplaceTest, ASizeLimitRefusesAnInPlaceWriteBeforeItsFirstByte) {
+    const std::string old = numberedLines(10000, 1400);     // about 9.8 kB
+    const std::string shorter = numberedLines(20000, 900);  // about 6.3 kB
+    put(at("linked.txt"), old);
+    ASSERT_EQ(::chmod(at("linked.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::link(at("linked.txt").c_str(), at("other name.txt").c_str()), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir(at("closed").c_str(), 0777), 0);
+    put(at("closed/in a closed folder.txt"), old);
+    ASSERT_EQ(::chmod(at("closed/in a closed folder.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(at("closed").c_str(), 0555), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        const SizeLimit limit(4096);
+        EXPECT_EQ(save(at("linked.txt"), shorter), "File too large");
+        EXPECT_EQ(save(at("closed/in a closed folder.txt"), shorter), "File too large");
+    }
+    EXPECT_EQ(read(at("other name.txt")), old);
+    EXPECT_EQ(read(at("closed/in a closed folder.txt")), old);
+    EXPECT_EQ(names(), (std::set<std::string>{"closed", "linked.txt", "other name.txt"}));
+}
+
+// Every call of a save that changes the disk failing in turn, with writes whole or coming a few
+// bytes at a time, for each way a save goes: the file holds the old bytes after a failure and
+// the new ones after a success, never a mix, and nothing is left beside it.
+TEST_F(FileReplaceTest, AFaultAnywhereLeavesTheOldBytesOrTheNew) {
+    enum class Way { Replaced, HardLinked, ThroughALinkToNothing };
+    const std::string old = numberedLines(1, 40);
+    for (const std::string& fresh : {numberedLines(500, 20), numberedLines(700, 90)}) {
+        for (const Way way : {Way::Replaced, Way::HardLinked, Way::ThroughALinkToNothing}) {
+            for (int call = 0; call <= static_cast<int>(FileCall::None); ++call) {
+                for (const std::size_t longestWrite : {std::size_t{0}, std::size_t{7}}) {
+                    for (int failAt = 0; failAt < 3; ++failAt) {
+                        const FilePlan plan{static_cast<FileCall>(call), failAt, EIO, longestWrite};
+                        std::set<std::string> expected{"list.txt"};
+                        if (way == Way::ThroughALinkToNothing) {
+                            ASSERT_EQ(::symlink("list.txt", at("link").c_str()), 0);
+                            expected = {"link"};
+                        } else {
+                            put(at("list.txt"), old);
+                        }
+                        if (way == Way::HardLinked) {
+                            ASSERT_EQ(::link(at("list.txt").c_str(), at("other").c_str()), 0);
+                            expected.insert("other");
+                        }
+                        const FaultyFileCalls calls(plan);
+                        const std::string path =
+                            at(way == Way::ThroughALinkToNothing ? "link" : "list.txt");
+                        const auto failure =
+                            ReplaceFileContents(path, fresh, MissingFolders::Refuse, calls);
+                        const std::string what = "way " + std::to_string(static_cast<int>(way)) +
+                                                 ", call " + std::to_string(call) + ", at " +
+                                                 std::to_string(failAt) + ", short " +
+                                                 std::to_string(longestWrite);
+                        if (failure) {
+                            EXPECT_TRUE(calls.struck()) << what << ": " << *failure;
+                            EXPECT_EQ(*failure, "Input/output error") << what;
+                            if (way == Way::ThroughALinkToNothing)
+                                EXPECT_FALSE(exists(at("list.txt"))) << what;
+                            else
+                                EXPECT_EQ(read(at("list.txt")), old) << what;
+                        } else {
+                            EXPECT_EQ(read(at("list.txt")), fresh) << what;
+                            if (way == Way::ThroughALinkToNothing)
+                                expected.insert("list.txt");
+                        }
+                        EXPECT_EQ(names(), expected) << what;
+                        for (const char* name : {"list.txt", "other", "link"})
+                            ::unlink(at(name).c_str());
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Room beyond the old length is checked before the first byte changes.
+TEST_F(FileReplaceTest, AnInPlaceWriteThatWouldFillTheDiskIsRefusedWhole) {
+    put(at("list.txt"), "the old content");
+    ASSERT_EQ(::link(at("list.txt").c_str(), at("other").c_str()), 0);
+    FilePlan full;
+    full.diskFull = true;
+    const FaultyFileCalls calls(full);
+    EXPECT_EQ(
+        ReplaceFileContents(at("list.txt"), numberedLines(1, 2000), MissingFolders::Refuse, calls),
+        "No space left on device");
+    EXPECT_EQ(read(at("other")), "the old content");
+    EXPECT_EQ(ReplaceFileContents(at("list.txt"), "short", MissingFolders::Refuse, calls),
+              std::nullopt);
+    EXPECT_EQ(read(at("other")), "short");
+}
+
+// A file the user protected is not written, whichever way the save would go; the superuser
+// writes it, as the shell lets the superuser do.
+TEST_F(FileReplaceTest, AFileTheUserMayNotWriteIsRefusedAndUntouched) {
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    for (const char* name : {"read only.txt", "read only, linked.txt"}) {
+        put(at(name), "old");
+        ASSERT_EQ(::chmod(at(name).c_str(), 0444), 0);
+    }
+    ASSERT_EQ(::link(at("read only, linked.txt").c_str(), at("other name.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("read only.txt", at("link").c_str()), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        for (const char* name : {"read only.txt", "read only, linked.txt", "link"})
+            EXPECT_EQ(save(at(name), "new"), "Permission denied") << name;
+    }
+    EXPECT_EQ(read(at("read only.txt")), "old");
+    EXPECT_EQ(read(at("other name.txt")), "old");
+    EXPECT_EQ(statusOf(at("read only.txt")).st_mode & 07777, 0444u);
+    EXPECT_EQ(names(), (std::set<std::string>{"link", "other name.txt", "read only, linked.txt",
+                                              "read only.txt"}));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(save(at("read only.txt"), "new"), std::nullopt);
+        EXPECT_EQ(read(at("read only.txt")), "new");
+    }
+}
+
+// Another user's link in a shared sticky folder is not followed, as the kernel follows no such
+// link for anyone but its owner; a link of the user's own there is.
+TEST_F(FileReplaceTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's link needs the superuser";
+    if (read("/proc/sys/fs/protected_symlinks") != "1\n")
+        GTEST_SKIP() << "the kernel's protection of links in shared folders is off";
+    constexpr uid_t kOtherUser = 61234;  // a throwaway user with no account
+    const uid_t victim = AsAnOrdinaryUser::kNobody;
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(at("home").c_str(), 0700), 0);
+    ASSERT_EQ(::chown(at("home").c_str(), victim, victim), 0);
+    put(at("home/precious.txt"), "precious");
+    ASSERT_EQ(::chown(at("home/precious.txt").c_str(), victim, victim), 0);
+    ASSERT_EQ(::mkdir(at("shared").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(at("shared").c_str(), 01777), 0);
+    ASSERT_EQ(::symlink(at("home/precious.txt").c_str(), at("shared/list.txt").c_str()), 0);
+    ASSERT_EQ(::lchown(at("shared/list.txt").c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::symlink(at("home/precious.txt").c_str(), at("shared/own.txt").c_str()), 0);
+    ASSERT_EQ(::lchown(at("shared/own.txt").c_str(), victim, victim), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        EXPECT_EQ(save(at("shared/list.txt"), "overwritten"), "Permission denied");
+        EXPECT_EQ(read(at("home/precious.txt")), "precious");
+        EXPECT_EQ(save(at("shared/own.txt"), "saved"), std::nullopt);
+    }
+    EXPECT_EQ(read(at("home/precious.txt")), "saved");
+    EXPECT_EQ(save(at("shared/list.txt"), "overwritten"), "Permission denied");
+    EXPECT_EQ(read(at("home/precious.txt")), "saved");
+    EXPECT_TRUE(S_ISLNK(statusOf(at("shared/own.txt")).st_mode));
 }
 
 TEST_F(FileReplaceTest, APermittedFileInAFolderThatIsNotIsWrittenInPlace) {
