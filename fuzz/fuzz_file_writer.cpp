@@ -28,10 +28,10 @@ using tarvex::test::FilePlan;
 
 // How the save reaches the file.
 enum class Way : std::uint8_t {
-    Replaced,     // a plain file, replaced by a rename
-    HardLinked,   // a file with a second name, written in place
+    Replaced,       // a plain file, replaced by a rename
+    HardLinked,     // a file with a second name, written in place
     LinkToNothing,  // a link to a file not there yet, made by the save
-    New,          // nothing there yet
+    New,            // nothing there yet
 };
 constexpr int kWays = 4;
 constexpr std::array kErrors = {ENOSPC, EFBIG, EIO, EINTR, EDQUOT, EACCES};
@@ -81,10 +81,18 @@ void empty() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* shared = std::getenv("TMPDIR");
-    std::string pattern = std::string(shared && *shared ? shared : "/tmp") + "/tarvex-fuzz-XXXXXX";
+    // A folder in memory where there is one: every input makes, renames and removes files.
+    const char* chosen = std::getenv("TMPDIR");
+    struct stat status;
+    if (!chosen || !*chosen)
+        chosen = ::stat("/dev/shm", &status) == 0 && S_ISDIR(status.st_mode) ? "/dev/shm" : "/tmp";
+    std::string pattern = std::string(chosen) + "/tarvex-fuzz-XXXXXX";
     check(::mkdtemp(pattern.data()) != nullptr);
     folder = pattern;
+    std::atexit([] {
+        empty();
+        ::rmdir(folder.c_str());
+    });
     return 0;
 }
 
@@ -120,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = names();
 
     const FaultyFileCalls calls(plan);
-    const auto failure = tarvex::ReplaceFileContents(path, fresh, tarvex::MissingFolders::Refuse,
-                                                     calls);
+    const auto failure =
+        tarvex::ReplaceFileContents(path, fresh, tarvex::MissingFolders::Refuse, calls);
     const bool hadFile = way == Way::Replaced || way == Way::HardLinked;
     if (failure) {
         check(calls.struck() || plan.diskFull);

@@ -27,8 +27,8 @@ enum class FileCall : std::uint8_t {
 
 struct FilePlan {
     FileCall failing = FileCall::None;
-    int failAt = 0;       // the call to fail: 0 the first of its kind, 1 the second, ...
-    int error = ENOSPC;   // what it fails with
+    int failAt = 0;                // the call to fail: 0 the first of its kind, 1 the second, ...
+    int error = ENOSPC;            // what it fails with
     std::size_t longestWrite = 0;  // 0: writes take every byte
     bool diskFull = false;         // the file system says no block is free
 };
