@@ -199,15 +199,21 @@ TEST_F(FileReplaceTest, ASizeLimitRefusesAnInPlaceWriteBeforeItsFirstByte) {
     ASSERT_EQ(::mkdir(at("closed").c_str(), 0777), 0);
     put(at("closed/in a closed folder.txt"), old);
     ASSERT_EQ(::chmod(at("closed/in a closed folder.txt").c_str(), 0666), 0);
+    // One the user may write but not read, whose old bytes could not be put back.
+    put(at("closed/write only.txt"), old);
+    ASSERT_EQ(::chmod(at("closed/write only.txt").c_str(), 0222), 0);
     ASSERT_EQ(::chmod(at("closed").c_str(), 0555), 0);
     {
         const AsAnOrdinaryUser ordinary;
         const SizeLimit limit(4096);
-        EXPECT_EQ(save(at("linked.txt"), shorter), "File too large");
-        EXPECT_EQ(save(at("closed/in a closed folder.txt"), shorter), "File too large");
+        for (const char* name :
+             {"linked.txt", "closed/in a closed folder.txt", "closed/write only.txt"})
+            EXPECT_EQ(save(at(name), shorter), "File too large") << name;
     }
     EXPECT_EQ(read(at("other name.txt")), old);
     EXPECT_EQ(read(at("closed/in a closed folder.txt")), old);
+    ASSERT_EQ(::chmod(at("closed/write only.txt").c_str(), 0644), 0);
+    EXPECT_EQ(read(at("closed/write only.txt")), old);
     EXPECT_EQ(names(), (std::set<std::string>{"closed", "linked.txt", "other name.txt"}));
 }
 
