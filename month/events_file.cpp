@@ -123,9 +123,9 @@ LineResult ReadLine(std::string_view line) {
     std::size_t count = 0;
     std::size_t start = 0;
     while (true) {
-        const std::size_t tab = line.find(kFieldSeparator, start);
         if (count == kFieldCount)
             return {std::nullopt, LineProblem::ExtraField};
+        const std::size_t tab = line.find(kFieldSeparator, start);
         fields[count++] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
         if (tab == std::string_view::npos)
             break;
