@@ -1,0 +1,213 @@
+// Reading an events file line by line: six tab-separated fields, each checked, a malformed line
+// recorded with its first fault and skipped.
+#include "month/events_file.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "calendar/day_count.h"
+#include "calendar/miladi_rule.h"
+
+namespace tarvex::month {
+
+namespace {
+
+constexpr std::size_t kFieldCount = 6;
+constexpr char kFieldSeparator = '\t';
+constexpr char kCommentMark = '#';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLastDayWord = "last";
+constexpr int kMonthsInYear = 12;
+
+// A Qamari month has 29 or 30 days, by the cycle or by sighting the crescent.
+constexpr int kLongestQamariMonth = 30;
+// A Miladi year with 29 February, for the longest February.
+constexpr std::int64_t kMiladiLeapYear = 2000;
+static_assert(cal::isGregorianLeap(kMiladiLeapYear));
+
+// The most days the month has in any year: Esfand counts with its 30th of a leap year.
+int LongestMonth(EventCalendar calendar, int month) {
+    switch (calendar) {
+        case EventCalendar::Shamsi:
+            return static_cast<int>(cal::shamsiDaysBeforeMonth(month + 1) -
+                                    cal::shamsiDaysBeforeMonth(month));
+        case EventCalendar::Qamari:
+            return kLongestQamariMonth;
+        case EventCalendar::Miladi:
+            return cal::miladiMonthLength(kMiladiLeapYear, month);
+    }
+    return 0;
+}
+
+std::optional<EventCalendar> ReadCalendar(std::string_view field) {
+    if (field == "shamsi")
+        return EventCalendar::Shamsi;
+    if (field == "qamari")
+        return EventCalendar::Qamari;
+    if (field == "miladi")
+        return EventCalendar::Miladi;
+    return std::nullopt;
+}
+
+// A whole field of ASCII digits within [low, high]; a sign, a blank, any other character or a
+// number too large for int reads as nothing.
+std::optional<int> ReadNumber(std::string_view field, int low, int high) {
+    int value = 0;
+    const char* end = field.data() + field.size();
+    if (field.empty() || field.front() < '0' || field.front() > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc{} || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The lead byte of a UTF-8 sequence of two, three or four bytes, and the least code point each
+// may carry (anything less is an overlong form).
+struct Utf8Form {
+    unsigned char mask;
+    unsigned char lead;
+    std::size_t length;
+    char32_t least;
+};
+constexpr Utf8Form kUtf8Forms[] = {
+    {0xE0, 0xC0, 2, 0x80},
+    {0xF0, 0xE0, 3, 0x800},
+    {0xF8, 0xF0, 4, 0x10000},
+};
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Form* form = nullptr;
+        for (const Utf8Form& candidate : kUtf8Forms) {
+            if ((lead & candidate.mask) == candidate.lead)
+                form = &candidate;
+        }
+        if (form == nullptr || text.size() - i < form->length)
+            return false;
+        char32_t code = lead & static_cast<unsigned char>(~form->mask);
+        for (std::size_t k = 1; k < form->length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < form->least || code > kLastCodePoint ||
+            (code >= kFirstSurrogate && code <= kLastSurrogate))
+            return false;
+        i += form->length;
+    }
+    return true;
+}
+
+struct LineResult {
+    std::optional<Event> event;
+    LineProblem problem = LineProblem::MissingField;
+};
+
+LineResult ReadLine(std::string_view line) {
+    std::array<std::string_view, kFieldCount> fields;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        if (count == kFieldCount)
+            return {std::nullopt, LineProblem::ExtraField};
+        const std::size_t tab = line.find(kFieldSeparator, start);
+        fields[count++] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    if (count < kFieldCount)
+        return {std::nullopt, LineProblem::MissingField};
+
+    Event event;
+    const auto calendar = ReadCalendar(fields[0]);
+    if (!calendar)
+        return {std::nullopt, LineProblem::BadCalendar};
+    event.calendar = *calendar;
+    const auto month = ReadNumber(fields[1], 1, kMonthsInYear);
+    if (!month)
+        return {std::nullopt, LineProblem::MonthOutOfRange};
+    event.month = *month;
+    if (fields[2] == kLastDayWord) {
+        event.day = kLastDayOfMonth;
+    } else {
+        const auto day = ReadNumber(fields[2], 1, LongestMonth(event.calendar, event.month));
+        if (!day)
+            return {std::nullopt, LineProblem::DayOutOfRange};
+        event.day = *day;
+    }
+    if (fields[3] != "0" && fields[3] != "1")
+        return {std::nullopt, LineProblem::BadHoliday};
+    event.holiday = fields[3] == "1";
+    if (fields[4].empty() || fields[5].empty())
+        return {std::nullopt, LineProblem::EmptyTitle};
+    if (!IsUtf8(fields[4]) || !IsUtf8(fields[5]))
+        return {std::nullopt, LineProblem::BadText};
+    event.persianTitle = fields[4];
+    event.englishTitle = fields[5];
+    return {std::move(event), {}};
+}
+
+}  // namespace
+
+std::string_view LineProblemText(LineProblem problem) {
+    switch (problem) {
+        case LineProblem::MissingField:
+            return "missing field (six are needed)";
+        case LineProblem::ExtraField:
+            return "more than six fields";
+        case LineProblem::BadCalendar:
+            return "calendar is not shamsi, qamari or miladi";
+        case LineProblem::MonthOutOfRange:
+            return "month is not a number from 1 to 12";
+        case LineProblem::DayOutOfRange:
+            return "day is not a day of that month or \"last\"";
+        case LineProblem::BadHoliday:
+            return "holiday is not 1 or 0";
+        case LineProblem::EmptyTitle:
+            return "empty title";
+        case LineProblem::BadText:
+            return "title is not UTF-8 text";
+    }
+    return "malformed line";
+}
+
+EventsFile ReadEventsFile(std::string_view text) {
+    EventsFile file;
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == kCommentMark)
+            continue;
+        LineResult result = ReadLine(line);
+        if (result.event)
+            file.events.push_back(std::move(*result.event));
+        else
+            file.malformed.push_back({lineNumber, result.problem});
+    }
+    return file;
+}
+
+}  // namespace tarvex::month
