@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -97,8 +98,9 @@ class ForkedPeer {
                 const int start = ::accept(server, nullptr, nullptr);
                 if (start < 0)
                     ::_exit(1);
-                if (!answer.empty() && ::write(start, answer.data(), answer.size()) < 0)
-                    ::_exit(1);
+                // MSG_NOSIGNAL: a start that hung up already must not end the server.
+                if (!answer.empty())
+                    ::send(start, answer.data(), answer.size(), MSG_NOSIGNAL);
                 char request[64];
                 while (::read(start, request, sizeof request) > 0) {
                 }
@@ -124,7 +126,8 @@ class ForkedPeer {
             char answer[64];
             std::size_t got = 0;
             ssize_t size = 0;
-            if (::write(start, "show\n", 5) == 5) {
+            // MSG_NOSIGNAL: a program that hangs up at once must be reported, not end the child.
+            if (::send(start, "show\n", 5, MSG_NOSIGNAL) == 5) {
                 while (got < sizeof answer &&
                        (size = ::read(start, answer + got, sizeof answer - got)) > 0)
                     got += static_cast<std::size_t>(size);
@@ -250,6 +253,10 @@ struct NotTheRunningCopy {
     std::string answer;
     QString why;
 };
+
+void PrintTo(const NotTheRunningCopy& peer, std::ostream* out) {
+    *out << peer.name;
+}
 
 class NotTheRunningCopyTest : public SecondStartTest,
                               public ::testing::WithParamInterface<NotTheRunningCopy> {};
