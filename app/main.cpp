@@ -1,6 +1,6 @@
-// tarvex: starts the application (or, when it already runs, shows its window and ends), opens
-// the settings store named after the program, puts the calendar rules it holds in force and
-// runs the main window until it ends the program.
+// tarvex: starts the application (or, when it already runs on this display, shows its window and
+// ends), opens the settings store named after the program, puts the calendar rules it holds in
+// force and runs the main window until it ends the program.
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString name = tarvex::ProgramName();
-    // A second start shows the running program's window and ends.
-    tarvex::LocalSocketInstance instance(tarvex::InstanceSocketName(name));
-    if (!instance.claim())
+    // A second start on the same display shows the running program's window and ends.
+    const auto instance = tarvex::ProgramInstance(name, QGuiApplication::platformName());
+    if (!instance->claim())
         return 0;
     tarvex::IniSettingsStore settings(tarvex::SettingsFilePath(name));
     // The calendar rules are chosen once here, before any conversion.
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     tarvex::QtColourChooser colours;
 
     tarvex::app::CTarvexDlg window({settings, clock, messages, ending, tray, colours});
-    QObject::connect(&instance, &tarvex::SingleInstance::showRequested, &window,
+    QObject::connect(instance.get(), &tarvex::SingleInstance::showRequested, &window,
                      &tarvex::app::CTarvexDlg::showFromTray);
     window.show();
     return QApplication::exec();
