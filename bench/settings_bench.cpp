@@ -1,12 +1,9 @@
-// The settings store on huge settings files, used as the windows use it: the reads the main window
-// and the settings window make as they open, and the settings window's OK, each on a new store
-// (the file read and parsed), on a file of one 200 MiB line, on 200 MiB of lines inside a section
-// the windows read, and on 200 MiB of sections.
+// The settings store on 200 MiB settings files of three shapes, as the windows use it: the reads
+// the main window and the settings window make as they open, and the settings window's OK.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +17,7 @@ namespace keys = tarvex::settings_keys;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 constexpr std::size_t kDefaultMiB = 200;
+constexpr std::size_t kLongestLine = 64;  // of the lines the shapes repeat
 
 // What the program writes, one section a key.
 constexpr std::string_view kSettings =
@@ -34,8 +32,8 @@ enum class Shape {
 
 std::string fileOf(Shape shape, std::size_t size) {
     std::string file;
-    file.reserve(size + kSettings.size() + 64);
-    char line[64];
+    file.reserve(size + kSettings.size() + kLongestLine);
+    char line[kLongestLine];
     switch (shape) {
         case Shape::OneLine:
             file.assign(size, 'x');
@@ -77,6 +75,7 @@ const QString& pathOf(Shape shape, std::size_t mebibytes) {
     return made.emplace(std::pair{shape, mebibytes}, path).first->second;
 }
 
+// Each turn on a new store, which reads the file as a window opening on a changed file does:
 // main() puts the rules in force, then the window reads its colour, language and glass mode.
 void MainWindowReads(benchmark::State& state, Shape shape) {
     const QString& path = pathOf(shape, static_cast<std::size_t>(state.range(0)));
