@@ -33,7 +33,7 @@ std::optional<std::string> WriteValue(std::string_view file, std::string_view se
 // ReadValue and WriteValue go through the whole file at every call: they are the rules written
 // out plainly. The program reads and writes through ValueScan and WriteValues, which give the same
 // answers and the same bytes from one pass over the file for all the keys an operation reads or
-// writes, keeping nothing of the file but what was asked for.
+// writes.
 
 // A key in its section.
 struct KeyName {
@@ -41,10 +41,12 @@ struct KeyName {
     std::string_view key;
 };
 
-// The values of the keys named, read in one pass over the file's bytes handed over in pieces (so
-// that a huge file is never held whole); each as ReadValue gives it.
+// The values of the keys named, read in one pass over the file's bytes handed over in pieces;
+// each as ReadValue gives it. Nothing of the file is kept but those values, so that a huge file
+// is never held whole.
 class ValueScan {
   public:
+    // The names' texts must outlive the scan.
     explicit ValueScan(std::span<const KeyName> names);
     ~ValueScan();
     ValueScan(const ValueScan&) = delete;
