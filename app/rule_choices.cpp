@@ -24,12 +24,11 @@ RuleChoices ReadRuleChoices(const SettingsStore& settings) {
     return choices;
 }
 
-void WriteRuleChoices(SettingsStore& settings, const RuleChoices& choices) {
-    settings.writeInt(settings_keys::kShamsiRule,
-                      choices.shamsi == ShamsiRuleChoice::Official ? 1 : 0);
-    settings.writeInt(settings_keys::kQamariRule,
-                      choices.qamari == QamariRuleChoice::UmmAlQura ? 1 : 0);
-    settings.writeInt(settings_keys::kQamariOffset, choices.qamariOffset);
+std::array<SettingsValue, 3> RuleChoiceValues(const RuleChoices& choices) {
+    return {
+        {{settings_keys::kShamsiRule, choices.shamsi == ShamsiRuleChoice::Official ? "1" : "0"},
+         {settings_keys::kQamariRule, choices.qamari == QamariRuleChoice::UmmAlQura ? "1" : "0"},
+         {settings_keys::kQamariOffset, std::to_string(choices.qamariOffset)}}};
 }
 
 cal::Rules RulesOf(const RuleChoices& choices) {

@@ -2,6 +2,8 @@
 // Qamari day offset, read with the defaults for anything missing or out of range.
 #pragma once
 
+#include <array>
+
 #include "calendar/rules.h"
 #include "platform/settings_store.h"
 
@@ -21,8 +23,8 @@ struct RuleChoices {
 // its range reads as the default.
 RuleChoices ReadRuleChoices(const SettingsStore& settings);
 
-// Writes the three keys in that order.
-void WriteRuleChoices(SettingsStore& settings, const RuleChoices& choices);
+// The three keys in that order, as they are written.
+std::array<SettingsValue, 3> RuleChoiceValues(const RuleChoices& choices);
 
 // The engine's rules for the choices.
 cal::Rules RulesOf(const RuleChoices& choices);

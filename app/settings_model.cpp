@@ -60,11 +60,15 @@ std::uint32_t ColourValue(Rgb colour) {
 }
 
 void StoreSettings(SettingsStore& store, const SettingsValues& values) {
-    store.writeText(settings_keys::kColor, std::to_string(values.colour));
-    store.writeInt(settings_keys::kGlass, values.glass ? 1 : 0);
-    store.writeInt(settings_keys::kOpacity, values.level);
-    store.writeInt(settings_keys::kDaylight, values.daylight ? 1 : 0);
-    WriteRuleChoices(store, values.rules);
+    const std::array<SettingsValue, 3> rules = RuleChoiceValues(values.rules);
+    const SettingsValue all[] = {{settings_keys::kColor, std::to_string(values.colour)},
+                                 {settings_keys::kGlass, values.glass ? "1" : "0"},
+                                 {settings_keys::kOpacity, std::to_string(values.level)},
+                                 {settings_keys::kDaylight, values.daylight ? "1" : "0"},
+                                 rules[0],
+                                 rules[1],
+                                 rules[2]};
+    store.write(all);
 }
 
 SettingsModel::SettingsModel(const SettingsStore& settings, ColourChooser& chooser)

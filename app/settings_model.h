@@ -40,7 +40,7 @@ struct SettingsValues {
 };
 
 // The settings command after OK: COLOR, BTRANS, 255 and DAYLIGHT, then SHAMSIRULE, QAMARIRULE
-// and QAMARIOFFSET, in that order.
+// and QAMARIOFFSET, in that order, in one write.
 void StoreSettings(SettingsStore& store, const SettingsValues& values);
 
 class SettingsModel {

@@ -1,13 +1,17 @@
 // Arbitrary bytes as a settings file edited by hand: read every key, write one, and check that the
 // write changed only that key's line, that the key reads back as written, that the other keys read
-// as before and that writing the same again changes nothing.
+// as before and that writing the same again changes nothing. Then the one-pass reading, fed the
+// file whole and in pieces, must give every key as the line-by-line reading does, and several
+// writes at once the bytes of one write after another.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ini_text.h"
 
@@ -15,7 +19,13 @@ namespace {
 
 constexpr std::string_view kKeys[] = {"LANG", "COLOR", "BTRANS", "255", "DAYLIGHT", "lang"};
 constexpr std::size_t kKeyCount = std::size(kKeys);
+// Names for the reading and the writes at once: those above, and names a write refuses (empty,
+// not UTF-8) or that hold what a line does (a blank, a letter beyond ASCII).
+constexpr std::string_view kNames[] = {"LANG", "lang", "COLOR", "A B", "", "\xD9\x81", "\xFF", "L"};
+constexpr std::size_t kNameCount = std::size(kNames);
 constexpr char kValueEnd = '\x01';
+constexpr char kEditEnd = '\x02';
+constexpr std::size_t kMostPiece = 7;
 
 void check(bool holds) {
     if (!holds)
@@ -55,24 +65,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-}  // namespace
-
-// The first byte picks the key, the bytes up to 0x01 are the value, the rest is the file.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    const std::string_view key = kKeys[data[0] % kKeyCount];
-    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t cut = rest.find(kValueEnd);
-    const std::string_view value = cut == std::string_view::npos ? "1" : rest.substr(0, cut);
-    const std::string_view file = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
-
+// The first write's checks, as ever.
+void checkOneWrite(std::string_view file, std::string_view key, std::string_view value) {
     const auto written = tarvex::ini::WriteValue(file, key, key, value);
     const bool lineBreak = value.find_first_of("\r\n") != std::string_view::npos;
     // Only a line break in the value, or a UTF-16 file that cannot take it, stops a write.
     check(written.has_value() || lineBreak || isUtf16(file));
     if (!written)
-        return 0;
+        return;
     check(!lineBreak);
 
     // What was removed lies within one line; everything before and after it is as it was. In a
@@ -98,5 +98,67 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               tarvex::ini::ReadValue(file, other, other));
     }
     check(tarvex::ini::WriteValue(*written, key, key, value) == *written);
+}
+
+// Every pair of names read in one pass, the file handed over in pieces of the size given.
+void checkReading(std::string_view file, std::size_t piece) {
+    std::vector<tarvex::ini::KeyName> names;
+    for (std::string_view section : kNames) {
+        for (std::string_view key : kNames) names.push_back({section, key});
+    }
+    tarvex::ini::ValueScan scan(names);
+    for (std::size_t at = 0; at < file.size(); at += piece) scan.feed(file.substr(at, piece));
+    const std::vector<std::optional<std::string>> values = scan.values();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        check(values[i] == tarvex::ini::ReadValue(file, names[i].section, names[i].key));
+}
+
+void checkWrites(std::string_view file, const std::vector<tarvex::ini::Edit>& edits) {
+    std::string oneAfterAnother(file);
+    for (const tarvex::ini::Edit& edit : edits) {
+        if (auto edited =
+                tarvex::ini::WriteValue(oneAfterAnother, edit.section, edit.key, edit.value))
+            oneAfterAnother = std::move(*edited);
+    }
+    const std::optional<std::string> atOnce = tarvex::ini::WriteValues(std::string(file), edits);
+    if (oneAfterAnother == file)
+        check(!atOnce);
+    else
+        check(atOnce == oneAfterAnother);
+}
+
+}  // namespace
+
+// The first byte picks the first key, the bytes up to 0x01 are the values, the rest is the file.
+// The values are parted by 0x02: the first is the first key's; each other's first byte picks its
+// section and key among the names.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::string_view key = kKeys[data[0] % kKeyCount];
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t cut = rest.find(kValueEnd);
+    const std::string_view values = cut == std::string_view::npos ? "1" : rest.substr(0, cut);
+    const std::string_view file = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
+
+    std::vector<tarvex::ini::Edit> edits;
+    for (std::size_t at = 0; at <= values.size();) {
+        const std::size_t end = std::min(values.find(kEditEnd, at), values.size());
+        std::string_view value = values.substr(at, end - at);
+        if (edits.empty()) {
+            edits.push_back({key, key, value});
+        } else if (!value.empty()) {
+            const auto pick = static_cast<unsigned char>(value.front());
+            value.remove_prefix(1);
+            edits.push_back(
+                {kNames[pick / kNameCount % kNameCount], kNames[pick % kNameCount], value});
+        }
+        at = end + 1;
+    }
+
+    checkOneWrite(file, key, edits.front().value);
+    checkReading(file, file.size() + 1);
+    checkReading(file, 1 + data[0] % kMostPiece);
+    checkWrites(file, edits);
     return 0;
 }

@@ -21,11 +21,8 @@ class MemorySettingsStore final : public SettingsStore {
         const auto found = values_.find(std::string(key));
         return found == values_.end() ? std::string(fallback) : found->second;
     }
-    void writeInt(std::string_view key, int value) override {
-        values_[std::string(key)] = std::to_string(value);
-    }
-    void writeText(std::string_view key, std::string_view text) override {
-        values_[std::string(key)] = std::string(text);
+    void write(std::span<const SettingsValue> values) override {
+        for (const SettingsValue& value : values) values_[std::string(value.key)] = value.text;
     }
 
   private:

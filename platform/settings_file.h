@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ struct SettingsFileRead {
 };
 
 SettingsFileRead ReadSettingsFile(const std::string& path);
+
+// The same reading, the bytes handed over piece by piece as they are read instead of kept, so that
+// a huge file takes no room: the pieces make the whole file only when this gives Read.
+SettingsFileRead::State ReadSettingsFilePieces(const std::string& path,
+                                               const std::function<void(std::string_view)>& piece);
 
 // What tells one state of the file from another without reading it: which file it is, its size,
 // and when its content and its status last changed (to the nanosecond the file system keeps).

@@ -1,9 +1,10 @@
-// The settings store: the values kept between runs, each read and written by its key.
-// Every call sees the values as they are now, so a value written anywhere is seen at the next
-// read.
+// The settings store: the values kept between runs, each read by its key and written together
+// with the others an operation changes. Every call sees the values as they are now, so a value
+// written anywhere is seen at the next read.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,16 @@ inline constexpr std::string_view kDaylight = "DAYLIGHT";
 inline constexpr std::string_view kShamsiRule = "SHAMSIRULE";      // 0 arithmetic, 1 official
 inline constexpr std::string_view kQamariRule = "QAMARIRULE";      // 0 tabular, 1 Umm al-Qura
 inline constexpr std::string_view kQamariOffset = "QAMARIOFFSET";  // Qamari day offset, -2 to 2
+// Every key above: a store that reads a file reads them all in one go.
+inline constexpr std::string_view kAll[] = {kLanguage, kColor,      kGlass,      kOpacity,
+                                            kDaylight, kShamsiRule, kQamariRule, kQamariOffset};
 }  // namespace settings_keys
+
+// A value to store: its key and its text (a number as decimal text).
+struct SettingsValue {
+    std::string_view key;
+    std::string text;
+};
 
 class SettingsStore {
   public:
@@ -27,9 +37,16 @@ class SettingsStore {
     // no number.
     virtual int readInt(std::string_view key, int fallback) const = 0;
     virtual std::string readText(std::string_view key, std::string_view fallback) const = 0;
-    // A failed write is not reported; what was stored before stays as it was.
-    virtual void writeInt(std::string_view key, int value) = 0;
-    virtual void writeText(std::string_view key, std::string_view text) = 0;
+    // The values stored in one go, as if written one after another in their order (a key given
+    // twice keeps the later text). A failed write is not reported; what was stored before stays
+    // as it was.
+    virtual void write(std::span<const SettingsValue> values) = 0;
+
+    void writeInt(std::string_view key, int value) { writeText(key, std::to_string(value)); }
+    void writeText(std::string_view key, std::string_view text) {
+        const SettingsValue value[] = {{key, std::string(text)}};
+        write(value);
+    }
 };
 
 // The C library's reading of a leading integer: blanks skipped, an optional sign, then digits up

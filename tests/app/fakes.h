@@ -28,7 +28,8 @@ class RecordingEnd final : public ProcessEnd {
     std::vector<int> statuses;
 };
 
-// Keeps its values in memory and records every write, key and text, in order.
+// Keeps its values in memory and records every value written, key and text, in order, and how
+// many writes stored them.
 class RecordingSettingsStore final : public SettingsStore {
   public:
     int readInt(std::string_view key, int fallback) const override {
@@ -37,18 +38,16 @@ class RecordingSettingsStore final : public SettingsStore {
     std::string readText(std::string_view key, std::string_view fallback) const override {
         return values_.readText(key, fallback);
     }
-    void writeInt(std::string_view key, int value) override {
-        values_.writeInt(key, value);
-        writes.emplace_back(key, std::to_string(value));
-    }
-    void writeText(std::string_view key, std::string_view text) override {
-        values_.writeText(key, text);
-        writes.emplace_back(key, text);
+    void write(std::span<const SettingsValue> values) override {
+        values_.write(values);
+        for (const SettingsValue& value : values) writes.emplace_back(value.key, value.text);
+        ++operations;
     }
     // Values stored before the test, which are not counted as writes.
     void preset(std::string_view key, std::string_view text) { values_.writeText(key, text); }
 
     std::vector<std::pair<std::string, std::string>> writes;
+    int operations = 0;
 
   private:
     MemorySettingsStore values_;

@@ -58,7 +58,7 @@ TEST(RuleChoices, WrittenChoicesReadBackTheSame) {
          {RuleChoices{}, RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Tabular, -2},
           RuleChoices{ShamsiRuleChoice::Arithmetic, QamariRuleChoice::UmmAlQura, 1}}) {
         MemorySettingsStore settings;
-        WriteRuleChoices(settings, choices);
+        settings.write(RuleChoiceValues(choices));
         EXPECT_EQ(ReadRuleChoices(settings), choices);
     }
 }

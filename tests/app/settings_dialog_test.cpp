@@ -383,7 +383,7 @@ TEST_F(SettingsWindowTest, ChangedCalendarRulesThenCancelStoreNothing) {
               (RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Tabular, 0}));
 }
 
-TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatOrder) {
+TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatOrderInOneWrite) {
     RecordingSettingsStore store;
     StoreSettings(store, {16512754, true, 200, false, {}});
     StoreSettings(
@@ -404,6 +404,7 @@ TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatO
                                     {"SHAMSIRULE", "1"},
                                     {"QAMARIRULE", "1"},
                                     {"QAMARIOFFSET", "-1"}}));
+    EXPECT_EQ(store.operations, 2);
 }
 
 }  // namespace

@@ -188,6 +188,75 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheFileAsItWas) {
     EXPECT_EQ(IniSettingsStore(path()).readInt(keys::kLanguage, 0), 1);
 }
 
+// Counts what the store asks of the disk, and passes it on.
+class CountingFile final : public SettingsFileAccess {
+  public:
+    std::optional<SettingsFileStamp> stamp(const std::string& path) override {
+        return SettingsFileOnDisk().stamp(path);
+    }
+    SettingsFileRead read(const std::string& path) override {
+        ++reads;
+        return SettingsFileOnDisk().read(path);
+    }
+    SettingsFileRead::State readPieces(
+        const std::string& path, const std::function<void(std::string_view)>& piece) override {
+        ++reads;
+        return SettingsFileOnDisk().readPieces(path, piece);
+    }
+    bool replace(const std::string& path, std::string_view bytes) override {
+        ++replacements;
+        return SettingsFileOnDisk().replace(path, bytes);
+    }
+    int reads = 0;
+    int replacements = 0;
+};
+
+TEST_F(SettingsFileTest, ReadsOfEveryKeyReadTheFileOnceWhileItIsUnchanged) {
+    putFile("[LANG]\nLANG=1\n[COLOR]\nCOLOR=255\n");
+    CountingFile counting;
+    const IniSettingsStore store(path(), counting);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_EQ(store.readInt(keys::kLanguage, 7), 1);
+        EXPECT_EQ(store.readText(keys::kColor, ""), "255");
+        EXPECT_EQ(store.readInt(keys::kGlass, 7), 7);
+    }
+    EXPECT_EQ(counting.reads, 1);
+    putFile("[LANG]\nLANG=0\n");
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 0);
+    EXPECT_EQ(store.readText(keys::kColor, "none"), "none");
+    EXPECT_EQ(counting.reads, 2);
+}
+
+TEST_F(SettingsFileTest, AWriteOfManyValuesReadsAndReplacesTheFileOnceAndGivesTheSameBytes) {
+    const QByteArray before =
+        "; by hand\r\n[lang]\r\nLANG=1\r\n[COLOR]\r\n COLOR = 255 \r\n[ZZZ]\r\nZ=1";
+    const SettingsValue values[] = {
+        {keys::kColor, "16512754"},  {keys::kGlass, "1"},         {keys::kOpacity, "200"},
+        {keys::kLanguage, "0\n[X]"}, {keys::kDaylight, "0"},      {keys::kShamsiRule, "1"},
+        {keys::kQamariRule, "0"},    {keys::kQamariOffset, "-1"}, {keys::kGlass, "0"},
+    };
+    putFile(before);
+    {
+        IniSettingsStore oneByOne(path());
+        for (const SettingsValue& value : values) oneByOne.writeText(value.key, value.text);
+    }
+    const QByteArray written = fileBytes();
+
+    putFile(before);
+    CountingFile counting;
+    IniSettingsStore store(path(), counting);
+    store.write(values);
+    EXPECT_EQ(counting.reads, 1);
+    EXPECT_EQ(counting.replacements, 1);
+    EXPECT_EQ(fileBytes(), written);
+    EXPECT_EQ(store.readText(keys::kColor, ""), "16512754");
+    EXPECT_EQ(store.readInt(keys::kQamariOffset, 7), -1);
+    EXPECT_EQ(store.readInt(keys::kGlass, 7), 0);     // the later of the two
+    EXPECT_EQ(store.readInt(keys::kLanguage, 7), 1);  // a line break in the value keeps it out
+    EXPECT_EQ(counting.reads, 2);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 // ASCII text as UTF-16 bytes behind their byte-order mark.
 QByteArray utf16(std::string_view ascii) {
     QByteArray bytes("\xFF\xFE");

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tarvex::ini {
 namespace {
@@ -141,6 +145,161 @@ TEST(IniTextTest, AWriteThatWouldHarmTheFileIsRefused) {
     for (const Case& c : cases) {
         EXPECT_EQ(WriteValue(c.file, c.section, c.key, c.value), std::nullopt)
             << c.section << "/" << c.key << "=" << c.value;
+    }
+}
+
+// Each edit made with WriteValue on what the edits before it left, refused ones left out;
+// nothing when the file comes out as it was.
+std::optional<std::string> oneAfterAnother(std::string_view file, const std::vector<Edit>& edits) {
+    std::string now(file);
+    for (const Edit& edit : edits) {
+        if (auto edited = WriteValue(now, edit.section, edit.key, edit.value))
+            now = std::move(*edited);
+    }
+    if (now == file)
+        return std::nullopt;
+    return now;
+}
+
+// The values of the names, the file handed to the scan in pieces of the size given.
+std::vector<std::optional<std::string>> scanned(std::string_view file,
+                                                std::span<const KeyName> names, std::size_t piece) {
+    ValueScan scan(names);
+    for (std::size_t at = 0; at < file.size(); at += piece) scan.feed(file.substr(at, piece));
+    return scan.values();
+}
+
+TEST(IniTextTest, SeveralWritesGiveTheBytesOfOneWriteAfterAnother) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<Edit> edits;
+    };
+    const Case cases[] = {
+        {"the settings window's OK on a fresh file",
+         "",
+         {{"COLOR", "COLOR", "16512754"},
+          {"BTRANS", "BTRANS", "1"},
+          {"255", "255", "200"},
+          {"DAYLIGHT", "DAYLIGHT", "0"},
+          {"SHAMSIRULE", "SHAMSIRULE", "1"},
+          {"QAMARIRULE", "QAMARIRULE", "0"},
+          {"QAMARIOFFSET", "QAMARIOFFSET", "-1"}}},
+        {"values changed in place, keys and sections added, by hand-made lines",
+         "; notes\r\n[lang]\r\nLANG = 1 ; x\r\n\r\n[COLOR]\r\nX=1\r\n  \r\n[ZZ]\r\nZ=1",
+         {{"LANG", "LANG", "0"},
+          {"COLOR", "COLOR", "255"},
+          {"BTRANS", "BTRANS", "1"},
+          {"ZZ", "Y", "2"},
+          {"ZZZ", "ZZZ", "3"},
+          {"A", "A", "4"}}},
+        {"a key written twice, and a key added then changed",
+         "[A]\nA=1\n",
+         {{"A", "A", "2"}, {"A", "B", "3"}, {"a", "b", " 4 "}, {"A", "A", "5"}}},
+        {"new sections placed among each other and before the file's",
+         "[M]\nM=1\n[B]\nB=1\n",
+         {{"K", "K", "1"},
+          {"C", "C", "1"},
+          {"L", "L", "1"},
+          {"Z", "Z", "1"},
+          {"N", "N", "1"},
+          {"Y", "Y", "1"},
+          {"Y", "Q", "2"},
+          {"K", "R", "3"}}},
+        {"keys added to the last section before and after sections added at the end",
+         "[A]\nA=1",
+         {{"A", "X", "1"}, {"B", "B", "1"}, {"A", "Y", "2"}, {"C", "C", "1"}, {"B", "Z", "3"}}},
+        {"a file with no line feed ending in CR: the first line feed added makes a CRLF",
+         "[A]\r\r",
+         {{"A", "B", "1"}, {"C", "C", "1"}, {"A", "D", "1"}}},
+        {"the same with a new section first", "X\r", {{"C", "C", "1"}, {"D", "D", "1"}}},
+        {"an empty value at the end of the section's last line",
+         "[A]\nK=\n[B]\n",
+         {{"A", "Y", "1"}, {"A", "K", "2"}}},
+        {"refused edits among good ones",
+         "[A]\nA=1\n",
+         {{"A", "A", "1\n[X]"},
+          {"", "A", "1"},
+          {"B", "B", "2"},
+          {"A", "[A", "1"},
+          {"A", "A", "3"}}},
+        {"only refused edits", "[A]\nA=1\n", {{"A", "A", "1\r"}, {"A B ", "A", "1"}}},
+        {"no edit", "[A]\nA=1\n", {}},
+        {"values written as they were", "[A]\nA = 1 \n", {{"a", "A", "1"}, {"A", "a", " 1"}}},
+        {"a value emptied then written again goes before the blanks",
+         "[A]\nA= \t1\nX=1",
+         {{"A", "A", ""}, {"A", "A", "2"}, {"A", "B", "3"}}},
+        {"a value emptied up to a CR moves the end of its line",
+         "[A]\nA=\r1",
+         {{"A", "A", ""}, {"A", "B", "2"}}},
+        {"UTF-16, little and big endian",
+         utf16("[LANG]\r\nLANG=1\r\n"),
+         {{"LANG", "LANG", "0"},
+          {"COLOR", "COLOR", "9"},
+          {"\xD9\x81", "\xD9\x81", "\xD9\x81"},
+          {"LANG", "X", "\xFF"},
+          {"Z", "Z", "1"}}},
+        {"UTF-16 big endian", utf16("[B]\nB=1", false), {{"B", "C", "2"}, {"A", "A", "1"}}},
+        {"UTF-16 cut in the middle of a unit", utf16("[A]\nA=1\n") + "x", {{"A", "A", "2"}}},
+        {"a UTF-8 mark and nothing else", "\xEF\xBB\xBF", {{"B", "B", "1"}, {"A", "A", "1"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteValues(c.file, c.edits), oneAfterAnother(c.file, c.edits)) << c.what;
+    }
+}
+
+// Files made of the pieces a hand-edited settings file is made of, in every encoding the reader
+// takes, read in one pass (handed over whole and in small pieces, which cut lines, names and
+// UTF-16 units anywhere) and written in one go, and line by line: the answers and the bytes agree.
+TEST(IniTextTest, OnePassAgreesWithTheLineByLineRulesOnManyFiles) {
+    // CRs where they change which line a unit ends, as they caught the most faults.
+    constexpr std::string_view kPieces[] = {
+        "[A]", "[a]",   "[B]",      "[ b ]", "[AB]", "[A",   "]",      "[]",  "A=1",   "a = 2 ",
+        "B=",  "=",     "A",        "AB=3",  " ",    "\t",   "\n",     "\n",  "\r\n",  "\r",
+        ";x",  "[A]x]", "\xD9\x81", "\r\r",  " \r",  "A=\r", "B= \r1", "A= ", "C=1\r",
+    };
+    constexpr std::string_view kNames[] = {"A", "a", "B", "AB", "", "\xD9\x81", "\xFF"};
+    constexpr int kFiles = 10000;
+    constexpr int kMostPieces = 20;
+    constexpr int kMostEdits = 6;
+    std::mt19937 random(20240320);  // the same files at every run
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int n = 0; n < kFiles; ++n) {
+        std::string text;
+        for (std::size_t i = pick(kMostPieces); i > 0; --i)
+            text += kPieces[pick(std::size(kPieces))];
+        std::string file;
+        switch (n % 4) {
+            case 0:
+                file = text;
+                break;
+            case 1:
+                file = "\xEF\xBB\xBF" + text;
+                break;
+            default:  // non-ASCII pieces come out as single bytes: a unit in the file all the same
+                file = utf16(text, n % 4 == 2);
+                break;
+        }
+        std::vector<KeyName> names;
+        std::vector<std::optional<std::string>> expected;
+        for (std::string_view section : kNames) {
+            for (std::string_view key : kNames) {
+                names.push_back({section, key});
+                expected.push_back(ReadValue(file, section, key));
+            }
+        }
+        for (std::size_t piece : {file.size() + 1, std::size_t{1}, std::size_t{3}, pick(8) + 1}) {
+            EXPECT_EQ(scanned(file, names, piece), expected)
+                << testing::PrintToString(file) << " in pieces of " << piece;
+        }
+        std::vector<Edit> edits;
+        for (std::size_t i = pick(kMostEdits) + 1; i > 0; --i) {
+            constexpr std::string_view kValues[] = {"1", " 2 ", "", "x=y", "\xD9\x81"};
+            edits.push_back({kNames[pick(std::size(kNames))], kNames[pick(std::size(kNames))],
+                             kValues[pick(std::size(kValues))]});
+        }
+        EXPECT_EQ(WriteValues(file, edits), oneAfterAnother(file, edits))
+            << testing::PrintToString(file);
     }
 }
 
