@@ -407,5 +407,45 @@ TEST_F(SettingsFileTest, AWriteCutShortBySizeLimitLeavesTheFileAndReadsShowWhatI
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 }
 
+// A settings file the user made read-only is not written, however the save would go, and the
+// store serves what it holds; one the user may write in a folder they may not is written in place
+// only when the size limit takes the new content whole.
+TEST_F(SettingsFileTest, AProtectedSettingsFileKeepsItsBytes) {
+    const QByteArray before =
+        QByteArray("[LANG]\nLANG=1\n[PAD]\nPAD=") + QByteArray(4096, 'x') + "\n";
+    const QByteArray file = QFile::encodeName(path());
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    putFile(before);
+    ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        IniSettingsStore store(path());
+        store.writeInt(keys::kLanguage, 0);
+        EXPECT_EQ(store.readInt(keys::kLanguage, 7), 1);
+    }
+    EXPECT_TRUE(fileBytes() == before);
+
+    ASSERT_EQ(::chmod(file.constData(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    {
+        const AsAnOrdinaryUser ordinary;
+        rlimit saved;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        IniSettingsStore store(path());
+        store.writeText(keys::kColor, "16512754");
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        std::signal(SIGXFSZ, savedSignal);
+        EXPECT_EQ(store.readText(keys::kColor, "none"), "none");
+    }
+    ASSERT_EQ(::chmod(folder.constData(), 0700), 0);
+    EXPECT_TRUE(fileBytes() == before);
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+}
+
 }  // namespace
 }  // namespace tarvex
