@@ -7,11 +7,16 @@ namespace tarvex {
 
 namespace {
 const names::Animal* animalOf(int year) {
-    if (year < CAnimal::kFirstYear || year > CAnimal::kLastYear)
-        return nullptr;
-    return &names::kAnimals[static_cast<std::size_t>((year + 5) % 12)];
+    const int index = CAnimal::AnimalIndex(year);
+    return index < 0 ? nullptr : &names::kAnimals[static_cast<std::size_t>(index)];
 }
 }  // namespace
+
+int CAnimal::AnimalIndex(int year) {
+    if (year < kFirstYear || year > kLastYear)
+        return -1;
+    return (year + 5) % 12;
+}
 
 std::string CAnimal::GetAnimalName(int year) const {
     const names::Animal* animal = animalOf(year);

@@ -12,6 +12,9 @@ class CAnimal {
     static constexpr int kLastYear = 4001;
 
     std::string GetAnimalName(int year) const;
+    // The animal's place in the cycle (0 the rat, as names::kAnimals), or -1 for a year without
+    // one.
+    static int AnimalIndex(int year);
     // The number of the looping clip of that animal, or 0 for a year without one.
     int GetAnimalClip(int year) const;
 };

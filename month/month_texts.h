@@ -1,0 +1,69 @@
+// The month window's own texts, Persian and English, and the names it shows in English mode.
+// The Persian month and weekday names are the program's (calendar/names.h).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tarvex::month_texts {
+
+struct Pair {
+    std::string_view persian;
+    std::string_view english;
+};
+
+inline constexpr Pair kWindowTitle = {"تقويم ماه", "Month calendar"};
+inline constexpr Pair kPreviousYear = {"سال قبل", "Previous year"};
+inline constexpr Pair kPreviousMonth = {"ماه قبل", "Previous month"};
+inline constexpr Pair kToday = {"امروز", "Today"};
+inline constexpr Pair kNextMonth = {"ماه بعد", "Next month"};
+inline constexpr Pair kNextYear = {"سال بعد", "Next year"};
+inline constexpr Pair kShamsiCaption = {"شمسي", "Shamsi"};
+inline constexpr Pair kMiladiCaption = {"ميلادي", "Miladi"};
+inline constexpr Pair kQamariCaption = {"قمري", "Qamari"};
+inline constexpr Pair kWeekdayCaption = {"روز هفته", "Weekday"};
+inline constexpr Pair kAnimalCaption = {"سال", "Year"};
+inline constexpr Pair kEventsCaption = {"مناسبت‌ها", "Events"};
+inline constexpr Pair kNoEvents = {"بدون مناسبت", "No events"};
+inline constexpr Pair kHoliday = {"تعطيل", "holiday"};
+// Before the accessible name's list of a day's events that is not a holiday.
+inline constexpr Pair kEventsOfDay = {"مناسبت", "events"};
+inline constexpr Pair kTodayMark = {"امروز", "today"};
+// Between the two months a page spans: "March – April 2025".
+inline constexpr std::string_view kSpanDash = " – ";
+// Between the parts of an accessible name.
+inline constexpr Pair kNameSeparator = {"، ", ", "};
+// Between the events of one day.
+inline constexpr Pair kEventSeparator = {"، ", "; "};
+
+// The week's columns, Saturday first: the initials Persian calendars head them with.
+inline constexpr std::array<std::string_view, 7> kWeekdayInitials = {
+    "ش", "ي", "د", "س", "چ", "پ", "ج",
+};
+inline constexpr std::array<std::string_view, 7> kWeekdayShortEnglish = {
+    "Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri",
+};
+inline constexpr std::array<std::string_view, 7> kWeekdaysEnglish = {
+    "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+};
+
+inline constexpr std::array<std::string_view, 12> kShamsiMonthsEnglish = {
+    "Farvardin", "Ordibehesht", "Khordad", "Tir",   "Mordad", "Shahrivar",
+    "Mehr",      "Aban",        "Azar",    "Dey",   "Bahman", "Esfand",
+};
+inline constexpr std::array<std::string_view, 12> kMiladiMonthsEnglish = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
+};
+inline constexpr std::array<std::string_view, 12> kQamariMonthsEnglish = {
+    "Muharram", "Safar",   "Rabi' al-Awwal", "Rabi' al-Thani", "Jumada al-Ula",  "Jumada al-Akhirah",
+    "Rajab",    "Sha'ban", "Ramadan",        "Shawwal",        "Dhu al-Qa'dah", "Dhu al-Hijjah",
+};
+// The animals of the year cycle in the order of the program's Persian names, rat first.
+inline constexpr std::array<std::string_view, 12> kAnimalsEnglish = {
+    "Rat",   "Cow",   "Leopard", "Rabbit", "Whale", "Snake",
+    "Horse", "Sheep", "Monkey",  "Hen",    "Dog",   "Pig",
+};
+inline constexpr Pair kAnimalYear = {"سال ", "Year of the "};
+
+}  // namespace tarvex::month_texts
