@@ -52,6 +52,8 @@ inline constexpr std::string_view kToday = "تاريخ امروز...";
 inline constexpr std::string_view kTimeTools = "تبديل زمان...";
 inline constexpr std::string_view kZodiac = "صور فلکي ماههاي سال ...";
 inline constexpr std::string_view kSettings = "تنظيمات...";
+// The month window's item, last in the tools menu and in the tray's menu.
+inline constexpr std::string_view kMonthCalendar = "تقويم ماه";
 inline constexpr std::string_view kHelpMenu = "راهنما";
 inline constexpr std::string_view kAbout = "درباره برنامه ...";
 

@@ -21,6 +21,7 @@ enum class MenuCommand {
     TimeTools,
     Zodiac,
     Settings,
+    MonthCalendar,
     About,
 };
 
@@ -34,7 +35,7 @@ struct MenuItem {
     const char* objectName;
 };
 
-inline constexpr std::array<MenuItem, 13> kMenuItems = {{
+inline constexpr std::array<MenuItem, 14> kMenuItems = {{
     {MenuCommand::ShamsiLeapList, Menu::Tools, false, main_texts::kShamsiLeapList,
      "menuShamsiLeapList"},
     {MenuCommand::QamariLeapList, Menu::Tools, false, main_texts::kQamariLeapList,
@@ -53,6 +54,8 @@ inline constexpr std::array<MenuItem, 13> kMenuItems = {{
     {MenuCommand::TimeTools, Menu::Tools, false, main_texts::kTimeTools, "menuTimeTools"},
     {MenuCommand::Zodiac, Menu::Tools, true, main_texts::kZodiac, "menuZodiac"},
     {MenuCommand::Settings, Menu::Tools, true, main_texts::kSettings, "menuSettings"},
+    {MenuCommand::MonthCalendar, Menu::Tools, true, main_texts::kMonthCalendar,
+     "menuMonthCalendar"},
     {MenuCommand::About, Menu::Help, false, main_texts::kAbout, "menuAbout"},
 }};
 

@@ -17,6 +17,8 @@
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
 #include "commands/command_texts.h"
+#include "month/month_dialog.h"
+#include "month/program_events.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 #include "widgets/balloon_tip.h"

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/fields_first_reporter.h"
@@ -26,6 +28,11 @@ class QPushButton;
 namespace tarvex::widgets {
 class BalloonTip;
 }
+
+namespace tarvex::month {
+class MonthDialog;
+struct ProgramEvents;
+}  // namespace tarvex::month
 
 namespace tarvex::app {
 
@@ -53,6 +60,10 @@ class CTarvexDlg final : public QDialog {
     // with every window that was open over it, each in its place; asked for by the tray's show
     // item and by a second start of the program.
     void showFromTray();
+
+    // Opens the month window, or brings it forward when it is open: the tools menu's and the
+    // tray's month calendar item.
+    void openMonthWindow();
 
   signals:
     // Every menu item, as it is chosen; the tools open their windows from openTool.
@@ -82,6 +93,7 @@ class CTarvexDlg final : public QDialog {
     void goToTray();
     std::vector<QWidget*> windowsOver() const;
     void exitFromTray();
+    void reportEventsFile(const month::ProgramEvents& events);
 
     MainWindowServices services_;
     // The model's messages go through here, so the window shows what the model emptied first.
@@ -106,6 +118,11 @@ class CTarvexDlg final : public QDialog {
     QLabel* todayQamari_ = nullptr;
     QLabel* todayMiladi_ = nullptr;
     widgets::BalloonTip* balloon_ = nullptr;
+    // The month window and the events it marks, made at its first opening; the events are read
+    // afresh whenever the window opens again after it was closed.
+    std::unique_ptr<month::ProgramEvents> events_;
+    std::unique_ptr<month::MonthDialog> monthWindow_;
+    std::vector<std::string> eventsReported_;
 };
 
 }  // namespace tarvex::app

@@ -1,4 +1,7 @@
-// What each menu item opens: every tool's window, modally.
+// What each menu item opens: every tool's window, modally, and the month window beside them.
+#include <string>
+#include <vector>
+
 #include "app/about_dialog.h"
 #include "app/rule_choices.h"
 #include "app/settings_dialog.h"
@@ -7,6 +10,8 @@
 #include "lists/leap_list_dialog.h"
 #include "lists/year_list_dialog.h"
 #include "lists/zodiac_dialog.h"
+#include "month/month_dialog.h"
+#include "month/program_events.h"
 #include "tools/cross_dialog.h"
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
@@ -59,15 +64,52 @@ void CTarvexDlg::openTool(MenuCommand command) {
                 StoreSettings(services_.settings, settings.values());
                 cal::setRulesInForce(StoredRules(services_.settings));
                 fillToday();
+                if (monthWindow_)
+                    monthWindow_->follow(cal::rulesInForce(),
+                                         Language::fromSetting(services_.settings.readInt(
+                                             settings_keys::kLanguage, 0)));
             }
             break;
         }
+        case MenuCommand::MonthCalendar:
+            openMonthWindow();
+            break;
         case MenuCommand::About: {
             CAboutDlg1 about(services_.settings, services_.clock, this);
             about.exec();
             break;
         }
     }
+}
+
+void CTarvexDlg::openMonthWindow() {
+    if (!monthWindow_ || !monthWindow_->isVisible()) {
+        // A closed window is made anew, with the user's file read again for any change.
+        monthWindow_.reset();
+        events_ = std::make_unique<month::ProgramEvents>(
+            month::LoadProgramEvents(month::UserEventsPath()));
+        monthWindow_ = std::make_unique<month::MonthDialog>(
+            cal::rulesInForce(),
+            Language::fromSetting(services_.settings.readInt(settings_keys::kLanguage, 0)),
+            events_->index, services_.clock);
+        monthWindow_->show();
+        reportEventsFile(*events_);
+    }
+    monthWindow_->setWindowState(monthWindow_->windowState() & ~Qt::WindowMinimized);
+    monthWindow_->raise();
+    monthWindow_->activateWindow();
+}
+
+void CTarvexDlg::reportEventsFile(const month::ProgramEvents& events) {
+    // Each fault of the user's file is told once: not again while the file stays as it was.
+    const std::vector<std::string> report = month::EventsFileReport(events);
+    if (report.empty() || report == eventsReported_)
+        return;
+    eventsReported_ = report;
+    std::string message;
+    for (const std::string& line : report) message += line + "\n";
+    message.pop_back();
+    services_.messages.report(message);
 }
 
 }  // namespace tarvex::app

@@ -71,8 +71,8 @@ EventIndex::Matches EventIndex::matches(const cal::Rules& rules, const DayDates&
         const auto& group = byMonth_[CalendarNumber(calendar) * kMonths + (date.month - 1)];
         for (const std::uint16_t index : group) {
             const int wanted = events_[index].day;
-            const bool falls = wanted == kLastDayOfMonth ? date.day == monthLength()
-                                                         : date.day == wanted;
+            const bool falls =
+                wanted == kLastDayOfMonth ? date.day == monthLength() : date.day == wanted;
             if (falls && found.count < kMostEventsOnOneDay)
                 found.indexes[found.count++] = index;
         }

@@ -157,6 +157,19 @@ void MonthModel::rebuild() {
     }
 }
 
+std::vector<std::string> MonthModel::widestDates() const {
+    // Two-digit days and four-digit years with every month's name of each calendar.
+    constexpr cal::Ymd kWidest = {4000, 1, 28};
+    std::vector<std::string> dates;
+    for (int month = 1; month <= kMonthsInYear; ++month) {
+        const cal::Ymd date = {kWidest.year, month, kWidest.day};
+        dates.push_back(shamsiDate(date));
+        dates.push_back(miladiDate(date));
+        dates.push_back(qamariDate(date));
+    }
+    return dates;
+}
+
 std::string MonthModel::number(std::int64_t value) const {
     const std::string digits = std::to_string(value);
     return english() ? digits : WithPersianDigits(digits);

@@ -67,6 +67,10 @@ class MonthModel {
         return english() ? pair.english : pair.persian;
     }
 
+    // The longest dates of each calendar in the language of the labels, by letters: what the
+    // window keeps room for.
+    std::vector<std::string> widestDates() const;
+
     // The user's moves; each keeps the chosen day within Shamsi years 1 to 4000. A move by months
     // or years keeps the day of the month where the month has it, else takes the month's last.
     void moveDays(std::int64_t days);

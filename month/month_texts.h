@@ -48,15 +48,15 @@ inline constexpr std::array<std::string_view, 7> kWeekdaysEnglish = {
 };
 
 inline constexpr std::array<std::string_view, 12> kShamsiMonthsEnglish = {
-    "Farvardin", "Ordibehesht", "Khordad", "Tir",   "Mordad", "Shahrivar",
-    "Mehr",      "Aban",        "Azar",    "Dey",   "Bahman", "Esfand",
+    "Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
+    "Mehr",      "Aban",        "Azar",    "Dey", "Bahman", "Esfand",
 };
 inline constexpr std::array<std::string_view, 12> kMiladiMonthsEnglish = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December",
 };
 inline constexpr std::array<std::string_view, 12> kQamariMonthsEnglish = {
-    "Muharram", "Safar",   "Rabi' al-Awwal", "Rabi' al-Thani", "Jumada al-Ula",  "Jumada al-Akhirah",
+    "Muharram", "Safar",   "Rabi' al-Awwal", "Rabi' al-Thani", "Jumada al-Ula", "Jumada al-Akhirah",
     "Rajab",    "Sha'ban", "Ramadan",        "Shawwal",        "Dhu al-Qa'dah", "Dhu al-Hijjah",
 };
 // The animals of the year cycle in the order of the program's Persian names, rat first.

@@ -657,6 +657,9 @@ TEST_F(MainWindowTest, WhileAnyToolWindowIsOpenTheProgramsOtherWindowsStillTakeC
     // tool window modal to the whole program would swallow its clicks.
     open();
     for (const MenuItem& item : kMenuItems) {
+        // The month window is no modal window: it stands beside the others.
+        if (item.command == MenuCommand::MonthCalendar)
+            continue;
         WithModal(find<QAction>(item.objectName), [&](QDialog& dialog) {
             QPushButton standIn(QStringLiteral("tray"));
             standIn.show();

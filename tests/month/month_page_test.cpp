@@ -66,8 +66,8 @@ std::vector<std::string> TitlesOnDay(const cal::Rules& rules, std::int64_t day) 
 // 366 days (796 of the leap list has none: its days give 797 the 30 Esfand), and a day outside
 // the range is an empty cell.
 TEST(MonthPage, EveryMonthOfTheRangeUnderEveryRule) {
-    const cal::Rules rules[] = {kCycle, kOfficial, kOfficialUmmAlQura,
-                                {&cal::kShamsiCycleRule, &cal::kUmmAlQuraRule, 2}};
+    const cal::Rules rules[] = {
+        kCycle, kOfficial, kOfficialUmmAlQura, {&cal::kShamsiCycleRule, &cal::kUmmAlQuraRule, 2}};
     for (const cal::Rules& rule : rules) {
         const PageSource source = SourceFor(rule, nullptr);
         MonthPage page;
@@ -96,8 +96,8 @@ TEST(MonthPage, EveryMonthOfTheRangeUnderEveryRule) {
                 ++lengths[page.length];
                 ++firstColumns[CellOfDay(page, first)];
                 if (month == 12) {
-                    const std::int64_t yearLength = cal::shamsiYearStart(rule, year + 1) -
-                                                    cal::shamsiYearStart(rule, year);
+                    const std::int64_t yearLength =
+                        cal::shamsiYearStart(rule, year + 1) - cal::shamsiYearStart(rule, year);
                     ASSERT_EQ(page.length == 30, yearLength == 366) << year;
                 }
             }

@@ -1,0 +1,474 @@
+// The month window's widgets: a header, the paging buttons, the grid of day cells and the chosen
+// day's pane, all filled from the model; the keys, the wheel and a click move the chosen day.
+#include "month/month_dialog.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+
+#include "calendar/miladi_rule.h"
+#include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "platform/qt_ticker.h"
+#include "widgets/program_icon.h"
+
+namespace tarvex::month {
+
+namespace {
+
+namespace texts = month_texts;
+
+// The Shamsi day is half again the window font, the Miladi and Qamari days four fifths of it.
+constexpr double kLargeScale = 1.5;
+constexpr double kSmallScale = 0.8;
+// Room around a cell's numbers, in pixels of the window font's height.
+constexpr double kCellPadding = 0.3;
+// A neighbouring month's day is drawn faint; the small numbers are a little lighter than the
+// large one.
+constexpr double kDimAlpha = 0.38;
+constexpr double kSmallAlpha = 0.72;
+// The chosen day's fill: the selection colour, light enough for the numbers to read through it.
+constexpr int kChosenFillAlpha = 70;
+constexpr int kTodayFrameWidth = 2;
+constexpr int kWheelStep = 120;  // one notch of a mouse wheel
+constexpr int kDaysInWeekStep = kDaysInWeek;
+constexpr std::chrono::milliseconds kDay = std::chrono::hours(24);
+// The chosen day's pane is at least this many widths of the letter M wide, and as wide as its
+// longest date.
+constexpr int kPaneEms = 16;
+// A cell is at least this many widths of its large number "30".
+constexpr double kCellWidthInNumbers = 1.9;
+
+QFont Scaled(const QFont& base, double scale, bool bold) {
+    QFont font(base);
+    font.setPointSizeF(base.pointSizeF() * scale);
+    font.setBold(bold);
+    return font;
+}
+
+// Red that reads on the window's background: deep on a light one, soft on a dark one.
+QColor HolidayRed(const QPalette& palette) {
+    constexpr int kMidLightness = 128;
+    return palette.color(QPalette::Window).lightness() < kMidLightness ? QColor(255, 120, 110)
+                                                                       : QColor(200, 24, 24);
+}
+
+QColor WithAlpha(QColor colour, double alpha) {
+    colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
+    return colour;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QToolButton* NewButton(QWidget* parent, const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+}  // namespace
+
+// One day of the grid: the Shamsi day large, the Miladi and Qamari days small beneath it. The
+// chosen cell alone takes focus from the Tab key, so that the keys move the day and a screen
+// reader reads each day as it is chosen.
+class DayCell final : public QAbstractButton {
+  public:
+    DayCell(MonthDialog& window, int index) : QAbstractButton(&window), window_(window) {
+        setObjectName(QStringLiteral("day%1").arg(index));
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    void display(const CellView& view) {
+        view_ = view;
+        setEnabled(view.inRange);
+        setAccessibleName(qt(view.accessibleName));
+        setFocusPolicy(view.chosen ? Qt::StrongFocus : Qt::NoFocus);
+        update();
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics large(Scaled(font(), kLargeScale, true));
+        const QFontMetrics small(Scaled(font(), kSmallScale, false));
+        const int padding = static_cast<int>(fontMetrics().height() * kCellPadding);
+        const int width = std::max(
+            static_cast<int>(large.horizontalAdvance(QStringLiteral("30")) * kCellWidthInNumbers),
+            2 * small.horizontalAdvance(QStringLiteral("30")) + 2 * padding);
+        return {width + 2 * padding, large.height() + small.height() + 2 * padding};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!view_.inRange)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette& colours = palette();
+        const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const double radius = fontMetrics().height() * kCellPadding;
+        if (view_.chosen) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(WithAlpha(colours.color(QPalette::Highlight), kChosenFillAlpha / 255.0));
+            painter.drawRoundedRect(box, radius, radius);
+        }
+        if (view_.today) {
+            painter.setPen(QPen(colours.color(QPalette::Highlight), kTodayFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box, radius, radius);
+        }
+        const double dim = view_.inMonth ? 1.0 : kDimAlpha;
+        const QColor text = colours.color(QPalette::WindowText);
+        const QColor main = WithAlpha(view_.red ? HolidayRed(colours) : text, dim);
+
+        const QFont largeFont = Scaled(font(), kLargeScale, true);
+        const QFont smallFont = Scaled(font(), kSmallScale, false);
+        const int padding = static_cast<int>(fontMetrics().height() * kCellPadding);
+        const int smallHeight = QFontMetrics(smallFont).height();
+        const QRect inner = rect().adjusted(padding, padding / 2, -padding, -padding / 2);
+        const QRect top = inner.adjusted(0, 0, 0, -smallHeight);
+        const QRect bottom(inner.left(), inner.bottom() - smallHeight, inner.width(), smallHeight);
+
+        painter.setFont(largeFont);
+        painter.setPen(main);
+        painter.drawText(top, Qt::AlignCenter, qt(view_.shamsiDay));
+        painter.setFont(smallFont);
+        painter.setPen(WithAlpha(view_.red ? main : text, dim * kSmallAlpha));
+        // The Miladi day stands at the left and the Qamari day at the right in either direction:
+        // the sides the two calendars are written from.
+        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, qt(view_.miladiDay));
+        painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter, qt(view_.qamariDay));
+        if (hasFocus()) {
+            painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius, radius);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!window_.moveByKey(event->key(), event->modifiers()))
+            QAbstractButton::keyPressEvent(event);
+    }
+
+  private:
+    MonthDialog& window_;
+    CellView view_;
+};
+
+MonthDialog::MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
+                         const Clock& clock, QWidget* parent, std::unique_ptr<Ticker> midnight)
+    : QDialog(parent, Qt::Window),
+      clock_(clock),
+      model_(rules, language, events, todayOfClock()),
+      midnight_(midnight ? std::move(midnight) : std::make_unique<QtTicker>()) {
+    setObjectName(QStringLiteral("MonthDialog"));
+    setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
+    setFont(WindowFont());
+    build();
+    applyLanguage();
+    refresh(true);
+    midnight_->onTick([this] { dateMayHaveChanged(); });
+    armMidnight();
+}
+
+MonthDialog::~MonthDialog() = default;
+
+void MonthDialog::build() {
+    // The grid with its header at the reading line's start, the chosen day's pane after it.
+    auto* layout = new QHBoxLayout(this);
+    auto* calendar = new QVBoxLayout;
+
+    // The header: the paging buttons at either side of the month's name, the earlier ones at
+    // the start of the reading line.
+    auto* header = new QHBoxLayout;
+    previousYear_ = NewButton(this, "previousYear");
+    previousMonth_ = NewButton(this, "previousMonth");
+    nextMonth_ = NewButton(this, "nextMonth");
+    nextYear_ = NewButton(this, "nextYear");
+    const QFont arrows = Scaled(font(), kLargeScale, true);
+    const int buttonSide = QFontMetrics(arrows).height() + fontMetrics().height() / 2;
+    for (QToolButton* button : {previousYear_, previousMonth_, nextMonth_, nextYear_}) {
+        button->setFont(arrows);
+        button->setFixedSize(buttonSide, buttonSide);
+    }
+    auto* names = new QVBoxLayout;
+    names->setSpacing(0);
+    title_ = NewLabel(this, "title");
+    title_->setFont(Scaled(font(), kLargeScale, true));
+    miladiSpan_ = NewLabel(this, "miladiSpan");
+    qamariSpan_ = NewLabel(this, "qamariSpan");
+    for (QLabel* label : {title_, miladiSpan_, qamariSpan_}) {
+        label->setAlignment(Qt::AlignCenter);
+        names->addWidget(label);
+    }
+    header->addWidget(previousYear_);
+    header->addWidget(previousMonth_);
+    header->addStretch();
+    header->addLayout(names);
+    header->addStretch();
+    header->addWidget(nextMonth_);
+    header->addWidget(nextYear_);
+    calendar->addLayout(header);
+
+    connect(previousYear_, &QToolButton::clicked, this, [this] {
+        model_.moveYears(-1);
+        refresh(false);
+    });
+    connect(previousMonth_, &QToolButton::clicked, this, [this] {
+        model_.moveMonths(-1);
+        refresh(false);
+    });
+    connect(nextMonth_, &QToolButton::clicked, this, [this] {
+        model_.moveMonths(1);
+        refresh(false);
+    });
+    connect(nextYear_, &QToolButton::clicked, this, [this] {
+        model_.moveYears(1);
+        refresh(false);
+    });
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int column = 0; column < kDaysInWeek; ++column) {
+        heads_[column] = NewLabel(this, "weekdayHead");
+        heads_[column]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heads_[column], 0, column);
+    }
+    for (int i = 0; i < kCellsOnPage; ++i) {
+        cells_[i] = new DayCell(*this, i);
+        grid->addWidget(cells_[i], 1 + i / kDaysInWeek, i % kDaysInWeek);
+        connect(cells_[i], &QAbstractButton::clicked, this, [this, i] {
+            model_.chooseCell(i);
+            refresh(true);
+        });
+    }
+    calendar->addLayout(grid, 1);
+    layout->addLayout(calendar, 1);
+
+    // The chosen day: its weekday and three dates, its animal year and its events, and the
+    // button back to today.
+    auto* pane = new QVBoxLayout;
+    auto* dates = new QFormLayout;
+    weekdayCaption_ = NewLabel(this, "weekdayCaption");
+    shamsiCaption_ = NewLabel(this, "shamsiCaption");
+    miladiCaption_ = NewLabel(this, "miladiCaption");
+    qamariCaption_ = NewLabel(this, "qamariCaption");
+    weekday_ = NewLabel(this, "chosenWeekday");
+    weekday_->setFont(Scaled(font(), 1.0, true));
+    shamsi_ = NewLabel(this, "chosenShamsi");
+    miladi_ = NewLabel(this, "chosenMiladi");
+    qamari_ = NewLabel(this, "chosenQamari");
+    animal_ = NewLabel(this, "chosenAnimal");
+    dates->addRow(weekdayCaption_, weekday_);
+    dates->addRow(shamsiCaption_, shamsi_);
+    dates->addRow(miladiCaption_, miladi_);
+    dates->addRow(qamariCaption_, qamari_);
+    pane->addSpacing(buttonSide / 2);
+    pane->addLayout(dates);
+    pane->addWidget(animal_);
+    pane->addSpacing(fontMetrics().height());
+    eventsCaption_ = NewLabel(this, "eventsCaption");
+    eventsCaption_->setFont(Scaled(font(), 1.0, true));
+    pane->addWidget(eventsCaption_);
+    events_ = new QVBoxLayout;
+    pane->addLayout(events_);
+    pane->addStretch();
+    today_ = new QToolButton(this);
+    today_->setObjectName(QStringLiteral("today"));
+    today_->setFocusPolicy(Qt::TabFocus);
+    connect(today_, &QToolButton::clicked, this, [this] {
+        model_.goToday();
+        refresh(true);
+    });
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(today_);
+    foot->addStretch();
+    pane->addLayout(foot);
+    // The pane keeps its width for the longer titles, so that it does not jump as days are
+    // chosen.
+    auto* paneBox = new QWidget(this);
+    paneBox->setObjectName(QStringLiteral("chosenDay"));
+    paneBox->setLayout(pane);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    pane->addStrut(em * kPaneEms);
+    layout->addSpacing(em);
+    layout->addWidget(paneBox);
+}
+
+void MonthDialog::applyLanguage() {
+    const bool english = model_.english();
+    setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
+    setWindowTitle(qt(model_.text(texts::kWindowTitle)));
+    // The arrows are mirrored in a right-to-left window, so that the earlier month always
+    // points to the reading line's start.
+    previousYear_->setText(QStringLiteral("«"));
+    previousMonth_->setText(QStringLiteral("‹"));
+    nextMonth_->setText(QStringLiteral("›"));
+    nextYear_->setText(QStringLiteral("»"));
+    const std::pair<QToolButton*, const texts::Pair*> tips[] = {
+        {previousYear_, &texts::kPreviousYear},
+        {previousMonth_, &texts::kPreviousMonth},
+        {nextMonth_, &texts::kNextMonth},
+        {nextYear_, &texts::kNextYear},
+    };
+    for (const auto& [button, text] : tips) {
+        button->setToolTip(qt(model_.text(*text)));
+        button->setAccessibleName(qt(model_.text(*text)));
+    }
+    today_->setText(qt(model_.text(texts::kToday)));
+    weekdayCaption_->setText(qt(model_.text(texts::kWeekdayCaption)));
+    shamsiCaption_->setText(qt(model_.text(texts::kShamsiCaption)));
+    miladiCaption_->setText(qt(model_.text(texts::kMiladiCaption)));
+    qamariCaption_->setText(qt(model_.text(texts::kQamariCaption)));
+    eventsCaption_->setText(qt(model_.text(texts::kEventsCaption)));
+    // The date lines keep the width of the longest date of the language, so that the pane does
+    // not jump as days are chosen.
+    int widest = 0;
+    for (const std::string& date : model_.widestDates())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(qt(date)));
+    for (QLabel* date : {shamsi_, miladi_, qamari_}) date->setMinimumWidth(widest);
+}
+
+void MonthDialog::refresh(bool focusChosen) {
+    const MonthView& view = model_.view();
+    title_->setText(qt(view.title));
+    miladiSpan_->setText(qt(view.miladiSpan));
+    qamariSpan_->setText(qt(view.qamariSpan));
+    for (int column = 0; column < kDaysInWeek; ++column) {
+        heads_[column]->setText(qt(view.weekdayHeads[column]));
+        // Friday's head is red like its days.
+        QPalette colours = heads_[column]->palette();
+        if (column == kDaysInWeek - 1)
+            colours.setColor(QPalette::WindowText, HolidayRed(palette()));
+        heads_[column]->setPalette(colours);
+    }
+    for (int i = 0; i < kCellsOnPage; ++i) cells_[i]->display(view.cells[i]);
+    if (focusChosen || (focusWidget() != nullptr && dynamic_cast<DayCell*>(focusWidget())))
+        cells_[view.chosenCell]->setFocus(Qt::OtherFocusReason);
+
+    const ChosenDayView& chosen = view.chosen;
+    weekday_->setText(qt(chosen.weekday));
+    shamsi_->setText(qt(chosen.shamsi));
+    miladi_->setText(qt(chosen.miladi));
+    qamari_->setText(qt(chosen.qamari));
+    animal_->setText(qt(chosen.animal));
+    while (QLayoutItem* item = events_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (chosen.events.empty()) {
+        QLabel* none = NewLabel(this, "noEvents");
+        none->setText(qt(model_.text(texts::kNoEvents)));
+        none->setEnabled(false);
+        events_->addWidget(none);
+    }
+    for (const EventLine& line : chosen.events) {
+        QLabel* label = NewLabel(this, line.holiday ? "holidayEvent" : "event");
+        QString text = qt(line.title);
+        if (line.holiday) {
+            text += QStringLiteral(" (") + qt(model_.text(texts::kHoliday)) + QLatin1Char(')');
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, HolidayRed(palette()));
+            label->setPalette(colours);
+        }
+        label->setText(text);
+        label->setWordWrap(true);
+        events_->addWidget(label);
+    }
+}
+
+bool MonthDialog::moveByKey(int key, Qt::KeyboardModifiers modifiers) {
+    // Left and right follow the reading direction: towards the reading's end is a later day.
+    const int later = layoutDirection() == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
+    const int earlier = later == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    const bool byYear = modifiers & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == later)
+        model_.moveDays(1);
+    else if (key == earlier)
+        model_.moveDays(-1);
+    else if (key == Qt::Key_Down)
+        model_.moveDays(kDaysInWeekStep);
+    else if (key == Qt::Key_Up)
+        model_.moveDays(-kDaysInWeekStep);
+    else if (key == Qt::Key_PageDown)
+        byYear ? model_.moveYears(1) : model_.moveMonths(1);
+    else if (key == Qt::Key_PageUp)
+        byYear ? model_.moveYears(-1) : model_.moveMonths(-1);
+    else if (key == Qt::Key_Home)
+        model_.goToday();
+    else
+        return false;
+    refresh(true);
+    return true;
+}
+
+void MonthDialog::wheelEvent(QWheelEvent* event) {
+    // A notch away from the user turns to the month before, as a page is turned back.
+    wheelTurn_ += event->angleDelta().y();
+    const int notches = wheelTurn_ / kWheelStep;
+    wheelTurn_ -= notches * kWheelStep;
+    if (notches != 0) {
+        model_.moveMonths(-notches);
+        refresh(false);
+    }
+    event->accept();
+}
+
+void MonthDialog::changeEvent(QEvent* event) {
+    // A new desktop palette (a dark theme turned on) recolours the red heads and events.
+    if (event->type() == QEvent::PaletteChange)
+        refresh(false);
+    QDialog::changeEvent(event);
+}
+
+void MonthDialog::follow(const cal::Rules& rules, Language language) {
+    model_.setRules(rules);
+    model_.setLanguage(language);
+    applyLanguage();
+    refresh(false);
+}
+
+std::int64_t MonthDialog::todayOfClock() const {
+    const LocalDateTime now = clock_.now();
+    return cal::daysFromMiladi(now.year, now.month, now.day);
+}
+
+void MonthDialog::armMidnight() {
+    // Wakes at the next local midnight; the clock is asked again then, so a wake that comes
+    // early, late or after the clock was set only re-arms.
+    const LocalDateTime now = clock_.now();
+    const auto sinceMidnight = std::chrono::hours(now.hour) + std::chrono::minutes(now.minute) +
+                               std::chrono::seconds(now.second) +
+                               std::chrono::milliseconds(now.millisecond);
+    const auto left = kDay - std::chrono::duration_cast<std::chrono::milliseconds>(sinceMidnight);
+    midnight_->start(std::max(left, std::chrono::milliseconds(1)));
+}
+
+void MonthDialog::dateMayHaveChanged() {
+    const std::int64_t today = todayOfClock();
+    if (today != model_.today()) {
+        model_.setToday(today);
+        refresh(false);
+    }
+    armMidnight();
+}
+
+}  // namespace tarvex::month

@@ -1,0 +1,82 @@
+// The month window: the header with the Shamsi month and the Miladi and Qamari months it spans,
+// the buttons that page by month and year, the grid of days from Saturday to Friday, and beside
+// it the chosen day's dates and events. It stays open beside the other windows and turns to the
+// new day at midnight.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "calendar/rules.h"
+#include "commands/language.h"
+#include "month/month_model.h"
+#include "platform/clock.h"
+#include "platform/ticker.h"
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+namespace tarvex::month {
+
+class DayCell;
+
+class MonthDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    // midnight wakes the window at the date change; a Qt timer when none is given.
+    MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
+                const Clock& clock, QWidget* parent = nullptr,
+                std::unique_ptr<Ticker> midnight = nullptr);
+    ~MonthDialog() override;
+
+    const MonthModel& model() const { return model_; }
+
+    // The settings changed while the window was open.
+    void follow(const cal::Rules& rules, Language language);
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void build();
+    void refresh(bool focusChosen);
+    void applyLanguage();
+    void armMidnight();
+    void dateMayHaveChanged();
+    bool moveByKey(int key, Qt::KeyboardModifiers modifiers);
+    std::int64_t todayOfClock() const;
+
+    const Clock& clock_;
+    MonthModel model_;
+    std::unique_ptr<Ticker> midnight_;
+    int wheelTurn_ = 0;
+
+    QLabel* title_ = nullptr;
+    QLabel* miladiSpan_ = nullptr;
+    QLabel* qamariSpan_ = nullptr;
+    QToolButton* previousYear_ = nullptr;
+    QToolButton* previousMonth_ = nullptr;
+    QToolButton* today_ = nullptr;
+    QToolButton* nextMonth_ = nullptr;
+    QToolButton* nextYear_ = nullptr;
+    std::array<QLabel*, kDaysInWeek> heads_{};
+    std::array<DayCell*, kCellsOnPage> cells_{};
+    QLabel* shamsiCaption_ = nullptr;
+    QLabel* miladiCaption_ = nullptr;
+    QLabel* qamariCaption_ = nullptr;
+    QLabel* weekdayCaption_ = nullptr;
+    QLabel* shamsi_ = nullptr;
+    QLabel* miladi_ = nullptr;
+    QLabel* qamari_ = nullptr;
+    QLabel* weekday_ = nullptr;
+    QLabel* animal_ = nullptr;
+    QLabel* eventsCaption_ = nullptr;
+    QVBoxLayout* events_ = nullptr;
+
+    friend class DayCell;
+};
+
+}  // namespace tarvex::month

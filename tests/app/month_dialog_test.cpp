@@ -1,0 +1,176 @@
+// The month window driven as a user drives it: the keys and the wheel page through the days in
+// the reading direction, a click chooses a day, every day has a name for a screen reader, the
+// window turns to the new day at midnight, and the tools menu opens it once.
+#include "month/month_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <fstream>
+
+#include "app/main_texts.h"
+#include "app/tarvex_dlg.h"
+#include "calendar/miladi_rule.h"
+#include "fake_tray.h"
+#include "fakes.h"
+#include "month/program_events.h"
+#include "platform/qt_text.h"
+#include "tests/widget_test_kit.h"
+
+namespace tarvex::month {
+namespace {
+
+constexpr cal::Rules kOfficial = {&cal::kShamsiOfficialRule, &cal::kUmmAlQuraRule, 0};
+const std::int64_t kNowruz1404 = cal::daysFromMiladi(2025, 3, 21);
+
+const EventIndex& Shipped() {
+    static const EventIndex index(ReadEventsFile(ShippedEventsText()).events);
+    return index;
+}
+
+class MonthWindowTest : public ::testing::Test {
+  protected:
+    void open(Language language = Language()) {
+        auto ticker = std::make_unique<ManualTicker>();
+        midnight_ = ticker.get();
+        window_ = std::make_unique<MonthDialog>(kOfficial, language, Shipped(), clock_, nullptr,
+                                                std::move(ticker));
+        tarvex::testing::ShowActive(*window_);
+    }
+    QString label(const char* name) const {
+        return tarvex::testing::Find<QLabel>(*window_, name)->text();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    FixedClock clock_{{2025, 3, 21, 23, 59, 0, 0}};
+    ManualTicker* midnight_ = nullptr;
+    std::unique_ptr<MonthDialog> window_;
+};
+
+TEST_F(MonthWindowTest, KeysAndWheelMoveInTheReadingDirection) {
+    open();
+    EXPECT_EQ(label("title"), QStringLiteral("فروردين ۱۴۰۴"));
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("day6"));  // Friday, the first week's last
+    // Right to left: the left arrow goes to the next day, which opens the second week.
+    key(Qt::Key_Left);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 1);
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("day7"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 7);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(label("title"), QStringLiteral("ارديبهشت ۱۴۰۴"));
+    EXPECT_EQ(label("chosenShamsi"), QStringLiteral("۸ ارديبهشت ۱۴۰۴"));
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(label("title"), QStringLiteral("ارديبهشت ۱۴۰۵"));
+    key(Qt::Key_Home);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404);
+
+    // A notch of the wheel towards the user turns to the next month; half notches add up.
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window_.get(), &wheel);
+    };
+    turn(-120);
+    EXPECT_EQ(label("title"), QStringLiteral("ارديبهشت ۱۴۰۴"));
+    turn(60);
+    turn(60);
+    EXPECT_EQ(label("title"), QStringLiteral("فروردين ۱۴۰۴"));
+
+    // The buttons page too, and a click on a dim day of the month before turns to it.
+    QTest::mouseClick(tarvex::testing::Find<QToolButton>(*window_, "previousYear"),
+                      Qt::LeftButton);
+    EXPECT_EQ(label("title"), QStringLiteral("فروردين ۱۴۰۳"));
+    auto* firstCell = tarvex::testing::Find<QWidget>(*window_, "day0");
+    QTest::mouseClick(firstCell, Qt::LeftButton, {}, firstCell->rect().center());
+    EXPECT_EQ(label("title"), QStringLiteral("اسفند ۱۴۰۲"));
+}
+
+TEST_F(MonthWindowTest, EachDayHasANameAndTheChosenDayItsEvents) {
+    open();
+    EXPECT_EQ(tarvex::testing::Find<QWidget>(*window_, "day6")->accessibleName(),
+              QStringLiteral("جمعه ۱ فروردين ۱۴۰۴، تعطيل: آغاز نوروز، شهادت امام علی، "
+                             "۲۱ مارس ۲۰۲۵، ۲۱ رمضان ۱۴۴۶، امروز"));
+    EXPECT_EQ(label("chosenMiladi"), QStringLiteral("۲۱ مارس ۲۰۲۵"));
+    const auto holidays = window_->findChildren<QLabel*>(QStringLiteral("holidayEvent"));
+    ASSERT_EQ(holidays.size(), 2);
+    EXPECT_EQ(holidays[0]->text(), QStringLiteral("آغاز نوروز (تعطيل)"));
+
+    // English labels turn the window left to right, Saturday at the left.
+    window_->follow(kOfficial, Language::fromSetting(1));
+    QApplication::processEvents();
+    EXPECT_EQ(window_->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Month calendar"));
+    auto* saturday = tarvex::testing::Find<QWidget>(*window_, "day0");
+    auto* friday = tarvex::testing::Find<QWidget>(*window_, "day6");
+    EXPECT_LT(saturday->x(), friday->x());
+    key(Qt::Key_Right);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 1);
+}
+
+TEST_F(MonthWindowTest, TurnsToTheNewDayAtMidnightOnly) {
+    open();
+    EXPECT_EQ(midnight_->interval(), std::chrono::minutes(1));
+    // A wake a little early changes nothing and waits for the rest.
+    clock_.set({2025, 3, 21, 23, 59, 30, 0});
+    midnight_->advance();
+    EXPECT_EQ(window_->model().today(), kNowruz1404);
+    EXPECT_EQ(midnight_->interval(), std::chrono::seconds(30));
+    clock_.set({2025, 3, 22, 0, 0, 0, 5});
+    midnight_->advance();
+    EXPECT_EQ(window_->model().today(), kNowruz1404 + 1);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 1);
+    EXPECT_TRUE(tarvex::testing::Find<QWidget>(*window_, "day7")->accessibleName().endsWith(
+        QStringLiteral("امروز")));
+    EXPECT_EQ(midnight_->interval(), std::chrono::hours(24) - std::chrono::milliseconds(5));
+}
+
+// The tools menu's last item opens the window, a second time brings the same one forward, and
+// a bad line of the user's own events file is told once.
+TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    std::ofstream(config.filePath(QStringLiteral("tarvex-events.tsv")).toStdString())
+        << "shamsi\t1\t40\t0\tبد\tBad\n";
+
+    testing::RecordingSettingsStore settings;
+    testing::ScriptedColourChooser colours;
+    FixedClock clock({2025, 3, 21, 9, 0, 0, 0});
+    testing::RecordingReporter messages;
+    testing::RecordingEnd ending;
+    testing::FakeTray tray(true);
+    app::CTarvexDlg main(app::MainWindowServices{settings, clock, messages, ending, tray, colours});
+    tarvex::testing::ShowActive(main);
+
+    auto* tools = main.findChild<QMenu*>(QStringLiteral("toolsMenu"));
+    const QList<QAction*> items = tools->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.back()->text(), qt(main_texts::kMonthCalendar));
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+
+    items.back()->trigger();
+    items.back()->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto months = std::count_if(windows.begin(), windows.end(), [](QWidget* window) {
+        return window->objectName() == QStringLiteral("MonthDialog") && window->isVisible();
+    });
+    EXPECT_EQ(months, 1);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("line 1 skipped"), std::string::npos);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+}  // namespace
+}  // namespace tarvex::month
