@@ -127,7 +127,8 @@ class DayCell final : public QAbstractButton {
         const double radius = fontMetrics().height() * kCellPadding;
         if (view_.chosen) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(WithAlpha(colours.color(QPalette::Highlight), kChosenFillAlpha / 255.0));
+            painter.setBrush(
+                WithAlpha(colours.color(QPalette::Highlight), kChosenFillAlpha / 255.0));
             painter.drawRoundedRect(box, radius, radius);
         }
         if (view_.today) {

@@ -29,17 +29,13 @@ void renderMonth(const QDir& out, const char* file, Language language) {
     shots::WithBalloon(window).save(out.filePath(QString::fromLatin1(file)));
 }
 
-const tarvex::shots::Registration reg{"month", [](const QDir& out) {
-                                          renderMonth(out, "month.png", Language());
-                                          renderMonth(out, "month-english.png",
-                                                      Language::fromSetting(kEnglish));
-                                          shots::UnderDarkPalette([&] {
-                                              renderMonth(out, "month-dark.png", Language());
-                                          });
-                                          shots::AtDesktopFont(shots::kLargeFontPoints, [&] {
-                                              renderMonth(out, "month-large-font.png",
-                                                          Language());
-                                          });
-                                      }};
+const tarvex::shots::Registration reg{
+    "month", [](const QDir& out) {
+        renderMonth(out, "month.png", Language());
+        renderMonth(out, "month-english.png", Language::fromSetting(kEnglish));
+        shots::UnderDarkPalette([&] { renderMonth(out, "month-dark.png", Language()); });
+        shots::AtDesktopFont(shots::kLargeFontPoints,
+                             [&] { renderMonth(out, "month-large-font.png", Language()); });
+    }};
 
 }  // namespace

@@ -143,13 +143,25 @@ class EveryWindow {
                 bool seen = false;
                 QTimer::singleShot(0, [&] {
                     auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                    ASSERT_NE(opened, nullptr) << item->objectName().toStdString();
+                    if (opened == nullptr)
+                        return;
                     seen = true;
                     QApplication::processEvents();
                     look(*opened);
                     opened->reject();
                 });
                 item->trigger();
+                // A window that stands beside the main one rather than over it (the month
+                // calendar) is open once the item returns.
+                QApplication::processEvents();
+                for (QWidget* other : QApplication::topLevelWidgets()) {
+                    auto* beside = qobject_cast<QDialog*>(other);
+                    if (seen || beside == nullptr || beside == &window || !beside->isVisible())
+                        continue;
+                    seen = true;
+                    look(*beside);
+                    beside->close();
+                }
                 EXPECT_TRUE(seen) << item->objectName().toStdString();
             }
         }

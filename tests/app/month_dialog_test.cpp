@@ -89,8 +89,7 @@ TEST_F(MonthWindowTest, KeysAndWheelMoveInTheReadingDirection) {
     EXPECT_EQ(label("title"), QStringLiteral("فروردين ۱۴۰۴"));
 
     // The buttons page too, and a click on a dim day of the month before turns to it.
-    QTest::mouseClick(tarvex::testing::Find<QToolButton>(*window_, "previousYear"),
-                      Qt::LeftButton);
+    QTest::mouseClick(tarvex::testing::Find<QToolButton>(*window_, "previousYear"), Qt::LeftButton);
     EXPECT_EQ(label("title"), QStringLiteral("فروردين ۱۴۰۳"));
     auto* firstCell = tarvex::testing::Find<QWidget>(*window_, "day0");
     QTest::mouseClick(firstCell, Qt::LeftButton, {}, firstCell->rect().center());
@@ -131,8 +130,9 @@ TEST_F(MonthWindowTest, TurnsToTheNewDayAtMidnightOnly) {
     midnight_->advance();
     EXPECT_EQ(window_->model().today(), kNowruz1404 + 1);
     EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 1);
-    EXPECT_TRUE(tarvex::testing::Find<QWidget>(*window_, "day7")->accessibleName().endsWith(
-        QStringLiteral("امروز")));
+    EXPECT_TRUE(tarvex::testing::Find<QWidget>(*window_, "day7")
+                    ->accessibleName()
+                    .endsWith(QStringLiteral("امروز")));
     EXPECT_EQ(midnight_->interval(), std::chrono::hours(24) - std::chrono::milliseconds(5));
 }
 
