@@ -75,11 +75,11 @@ Sky skyAt(const Place& place, double ut) {
     const double sidereal = apparentSiderealTime(ut, n, epsilon);
 
     const SunPlace sun = sunGeometric(jde);
-    const Equatorial sunSky = eclipticToEquatorial(
-        sun.longitude + n.longitude + sunAberration(sun.distance), 0, epsilon);
+    const Equatorial sunSky =
+        eclipticToEquatorial(sun.longitude + n.longitude + sunAberration(sun.distance), 0, epsilon);
     const MoonPlace moon = moonGeometric(jde);
-    const Equatorial moonSky = eclipticToEquatorial(moon.longitude + n.longitude, moon.latitude,
-                                                    epsilon);
+    const Equatorial moonSky =
+        eclipticToEquatorial(moon.longitude + n.longitude, moon.latitude, epsilon);
     return {topocentric(sunSky, sun.distance * kEarthRadiiPerAu, place, sidereal),
             topocentric(moonSky, moon.distance / kEarthRadiusKm, place, sidereal)};
 }
@@ -141,19 +141,20 @@ double odehV(double arcOfVision, double width) {
     return arcOfVision - least;
 }
 
-std::optional<Crescent> eveningCrescent(const Place& place, std::int64_t day,
-                                        double conjunction) {
+std::optional<Crescent> eveningCrescent(const Place& place, std::int64_t day, double conjunction) {
     const double midnightUt = static_cast<double>(day) + cal::kJulianDayOfDayZero;
     const double localNoon = midnightUt + 0.5 - place.longitude / 360;
     const auto sun = [&](double ut) { return sunAboveSetting(place, ut); };
     const double sunset = crossing(sun, localNoon, localNoon + 0.5);
     const auto moon = [&](double ut) { return moonAboveSetting(place, ut); };
-    if (sunset <= conjunction || moon(sunset) <= 0) return std::nullopt;
+    if (sunset <= conjunction || moon(sunset) <= 0)
+        return std::nullopt;
 
     double after = sunset;
     while (moon(after + kMoonsetStep) > 0) {
         after += kMoonsetStep;
-        if (after - sunset > kMoonsetSearch) return std::nullopt;
+        if (after - sunset > kMoonsetSearch)
+            return std::nullopt;
     }
     const double moonset = crossing(moon, after, after + kMoonsetStep);
 
@@ -167,8 +168,8 @@ std::optional<Crescent> eveningCrescent(const Place& place, std::int64_t day,
     c.relativeAzimuth = signedDegrees(sky.sun.azimuth - sky.moon.azimuth);
     c.arcOfLight = angularSeparation(sky.sun, sky.moon);
     // The lit part's width across the middle of the crescent (Odeh's W, topocentric).
-    c.width = moonSemidiameter(sky.moon) * kArcminutesPerDegree *
-              (1 - std::cos(radians(c.arcOfLight)));
+    c.width =
+        moonSemidiameter(sky.moon) * kArcminutesPerDegree * (1 - std::cos(radians(c.arcOfLight)));
     c.v = odehV(c.arcOfVision, c.width);
     c.zone = odehZone(c.v);
     return c;
@@ -197,7 +198,8 @@ std::optional<double> conjunctionBefore(int hijriYear, int hijriMonth) {
 
 std::optional<MonthEvenings> monthEvenings(int hijriYear, int hijriMonth) {
     const std::optional<double> conjunction = conjunctionBefore(hijriYear, hijriMonth);
-    if (!conjunction) return std::nullopt;
+    if (!conjunction)
+        return std::nullopt;
     MonthEvenings m{};
     m.conjunction = *conjunction;
     m.conjunctionDay = static_cast<std::int64_t>(
@@ -219,7 +221,8 @@ std::int64_t monthStartFrom(const MonthEvenings& m, CrescentZone faintest) {
 std::optional<std::int64_t> crescentMonthStart(int hijriYear, int hijriMonth,
                                                CrescentZone faintest) {
     const std::optional<MonthEvenings> m = monthEvenings(hijriYear, hijriMonth);
-    if (!m) return std::nullopt;
+    if (!m)
+        return std::nullopt;
     return monthStartFrom(*m, faintest);
 }
 

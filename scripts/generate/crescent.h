@@ -45,10 +45,10 @@ struct Crescent {
     double moonset;
     double bestTime;  // sunset + 4/9 of the lag
     double lagMinutes;
-    double arcOfVision;       // ARCV: Moon's altitude less the Sun's, topocentric, airless
-    double relativeAzimuth;   // DAZ: Sun's azimuth less the Moon's
-    double arcOfLight;        // ARCL: the Moon's distance from the Sun, topocentric
-    double width;             // W: topocentric crescent width
+    double arcOfVision;      // ARCV: Moon's altitude less the Sun's, topocentric, airless
+    double relativeAzimuth;  // DAZ: Sun's azimuth less the Moon's
+    double arcOfLight;       // ARCL: the Moon's distance from the Sun, topocentric
+    double width;            // W: topocentric crescent width
     double v;
     CrescentZone zone;
 };
@@ -73,8 +73,9 @@ constexpr int kLastCrescentYear = 4300;
 // The conjunction that a Hijri month follows, as a Julian day in universal time.
 std::optional<double> conjunctionBefore(int hijriYear, int hijriMonth);
 
-// The zones that count as a sighting in Iran: the crescent seen with optical aid (zone C and
-// up). docs/crescent.md has the comparison with Iran's announced months that chose it.
+// The zones that count as a sighting in Iran: A and B, V >= 2, a crescent that could be seen by
+// naked eye. Zone A alone comes out late, C counted too early: docs/crescent.md has the
+// comparison with Iran's announced months that chose it.
 constexpr CrescentZone kIranFaintestZone = CrescentZone::kOpticalMaybeEye;
 
 // The evenings a month's start is decided on: from the evening of the conjunction's own day in

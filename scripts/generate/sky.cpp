@@ -73,21 +73,22 @@ Horizontal topocentric(const Equatorial& geocentric, double distance, const Plac
     const double localSidereal = radians(siderealTime + place.longitude);
     const double alpha = radians(geocentric.rightAscension);
     const double delta = radians(geocentric.declination);
-    const double x = distance * std::cos(delta) * std::cos(alpha) - rhoCos * std::cos(localSidereal);
-    const double y = distance * std::cos(delta) * std::sin(alpha) - rhoCos * std::sin(localSidereal);
+    const double x =
+        distance * std::cos(delta) * std::cos(alpha) - rhoCos * std::cos(localSidereal);
+    const double y =
+        distance * std::cos(delta) * std::sin(alpha) - rhoCos * std::sin(localSidereal);
     const double z = distance * std::sin(delta) - rhoSin;
     const double seen = std::sqrt(x * x + y * y + z * z);
 
     const double declination = std::asin(z / seen);
     const double hourAngle = localSidereal - std::atan2(y, x);
-    const double altitude =
-        std::asin(std::sin(phi) * std::sin(declination) +
-                  std::cos(phi) * std::cos(declination) * std::cos(hourAngle));
+    const double altitude = std::asin(std::sin(phi) * std::sin(declination) +
+                                      std::cos(phi) * std::cos(declination) * std::cos(hourAngle));
     // Meeus's azimuth counts from the south (13.5); half a turn makes it count from the north.
-    const double fromSouth = std::atan2(
-        std::cos(declination) * std::sin(hourAngle),
-        std::cos(declination) * std::cos(hourAngle) * std::sin(phi) -
-            std::sin(declination) * std::cos(phi));
+    const double fromSouth =
+        std::atan2(std::cos(declination) * std::sin(hourAngle),
+                   std::cos(declination) * std::cos(hourAngle) * std::sin(phi) -
+                       std::sin(declination) * std::cos(phi));
     return {degrees(altitude), normalizedDegrees(degrees(fromSouth) + 180), seen};
 }
 

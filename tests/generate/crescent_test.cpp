@@ -93,6 +93,13 @@ TEST(CrescentMonthStart, MatchesIransAnnouncedMonths) {
         {1446, 9, 2025, 3, 2},    // Ramadan 1446; optical aid alone: early
         {1447, 10, 2026, 3, 21},  // Eid al-Fitr 1447; optical aid alone: early
         {1413, 2, 1992, 8, 1},    // from Ettela'at's dates; optical aid alone: early
+        // Decided by V within 0.3 of the boundary: an error of that size in the crescent's
+        // altitude or width shows here.
+        {1425, 10, 2004, 11, 14},
+        {1426, 1, 2005, 2, 11},
+        {1444, 7, 2023, 1, 23},
+        {1446, 12, 2025, 5, 28},  // Eid al-Adha 1446 on 6 June
+        {1447, 6, 2025, 11, 22},
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(crescentMonthStart(c.hijriYear, c.hijriMonth),
