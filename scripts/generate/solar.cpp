@@ -1,21 +1,15 @@
-// The solar model: the March equinox, Delta T and the equation of time, each as its source
-// gives it, in the source's own units.
+// The solar model: the March equinox, Delta T, the equation of time and the Sun's place, each as
+// its source gives it, in the source's own units.
 #include "scripts/generate/solar.h"
 
 #include <array>
 #include <cmath>
 
+#include "scripts/generate/angles.h"
+
 namespace tarvex::generate {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
-
-double radians(double degrees) {
-    return degrees * kPi / 180.0;
-}
 
 // Polynomial with coefficients from the constant term up.
 template <std::size_t N>
@@ -146,6 +140,25 @@ double equationOfTimeDays(double julianDay) {
                                  4 * e * y * std::sin(m) * std::cos(2 * l0) -
                                  0.5 * y * y * std::sin(4 * l0) - 1.25 * e * e * std::sin(2 * m);
     return radiansOfTime / (2 * kPi);
+}
+
+// Meeus ch. 25, the lower accuracy: the geometric mean longitude L0 and mean anomaly M, the
+// equation of the centre C, and the radius vector from the true anomaly. Good to 0.01 degree.
+SunPlace sunGeometric(double jde) {
+    const double t = julianCenturies(jde);
+    const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
+    const double m = radians(357.52911 + 35999.05029 * t - 0.0001537 * t * t);
+    const double e = 0.016708634 - 0.000042037 * t - 0.0000001267 * t * t;
+    const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
+                     (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+    const double trueAnomaly = m + radians(c);
+    const double distance = 1.000001018 * (1 - e * e) / (1 + e * std::cos(trueAnomaly));
+    return {normalizedDegrees(l0 + c), distance};
+}
+
+double sunAberration(double distance) {
+    // The constant of aberration, 20.4898", shrinks with the distance (25.10).
+    return -20.4898 / kArcsecondsPerDegree / distance;
 }
 
 }  // namespace tarvex::generate
