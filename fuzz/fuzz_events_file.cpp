@@ -4,6 +4,7 @@
 // by the input) places each event only on a day that has its date.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,9 +19,12 @@ namespace {
 using tarvex::month::Event;
 using tarvex::month::EventCalendar;
 
-void check(bool holds) {
-    if (!holds)
-        std::abort();
+// A broken property is named before the fuzzer keeps the input.
+void check(bool holds, const char* property) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken: %s\n", property);
+    std::abort();
 }
 
 std::string_view CalendarWord(EventCalendar calendar) {
@@ -56,19 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t lastLine = 0;
     for (const tarvex::month::MalformedLine& bad : file.malformed) {
-        check(bad.line > lastLine);
+        check(bad.line > lastLine, "skipped lines in order");
         lastLine = bad.line;
     }
     std::string again;
     for (const Event& event : file.events) {
-        check(event.month >= 1 && event.month <= 12);
-        check(event.day >= 0 && event.day <= 31);
-        check(!event.persianTitle.empty() && !event.englishTitle.empty());
+        check(event.month >= 1 && event.month <= 12, "month of a calendar");
+        check(event.day >= 0 && event.day <= 31, "day of a month");
+        check(!event.persianTitle.empty() && !event.englishTitle.empty(), "both titles");
         again += Written(event);
     }
     const tarvex::month::EventsFile reread = tarvex::month::ReadEventsFile(again);
-    check(reread.malformed.empty());
-    check(reread.events == file.events);
+    check(reread.malformed.empty(), "written events read back whole");
+    check(reread.events == file.events, "written events read back the same");
 
     // A month of the range picked by the input's first bytes.
     const std::int64_t year = size >= 2 ? 1 + (data[0] * 256 + data[1]) % 4000 : 1404;
@@ -81,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const tarvex::month::PageCell& cell : page.cells) {
             for (int e = 0; e < cell.eventCount; ++e) {
                 const Event& event = index.events()[page.events[cell.firstEvent + e]];
-                const tarvex::cal::Ymd& date = event.calendar == EventCalendar::Shamsi
-                                                   ? cell.dates.shamsi
-                                               : event.calendar == EventCalendar::Qamari
-                                                   ? cell.dates.qamari
-                                                   : cell.dates.miladi;
-                check(date.month == event.month);
-                check(event.day == tarvex::month::kLastDayOfMonth || date.day == event.day);
+                const tarvex::cal::Ymd& date =
+                    event.calendar == EventCalendar::Shamsi   ? cell.dates.shamsi
+                    : event.calendar == EventCalendar::Qamari ? cell.dates.qamari
+                                                              : cell.dates.miladi;
+                check(date.month == event.month, "event on its month");
+                check(event.day == tarvex::month::kLastDayOfMonth || date.day == event.day,
+                      "event on its day");
             }
         }
     }

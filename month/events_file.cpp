@@ -81,12 +81,19 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
-// U+10FFFF.
-bool IsUtf8(std::string_view text) {
+// A control character below the blank, or DEL: nothing a title shows, and a carriage return
+// at a title's end would be taken for the line's own when the title is written out again.
+constexpr unsigned char kFirstShownByte = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
+// Well-formed UTF-8 without control characters: no stray continuation byte, no overlong form,
+// no surrogate, nothing past U+10FFFF.
+bool IsTitleText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < kFirstShownByte || lead == kDelete)
+            return false;
         if (lead < 0x80) {
             ++i;
             continue;
@@ -156,7 +163,7 @@ LineResult ReadLine(std::string_view line) {
     event.holiday = fields[3] == "1";
     if (fields[4].empty() || fields[5].empty())
         return {std::nullopt, LineProblem::EmptyTitle};
-    if (!IsUtf8(fields[4]) || !IsUtf8(fields[5]))
+    if (!IsTitleText(fields[4]) || !IsTitleText(fields[5]))
         return {std::nullopt, LineProblem::BadText};
     event.persianTitle = fields[4];
     event.englishTitle = fields[5];
@@ -182,7 +189,7 @@ std::string_view LineProblemText(LineProblem problem) {
         case LineProblem::EmptyTitle:
             return "empty title";
         case LineProblem::BadText:
-            return "title is not UTF-8 text";
+            return "title is not UTF-8 text, or holds a control character";
     }
     return "malformed line";
 }

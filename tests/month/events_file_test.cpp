@@ -92,6 +92,9 @@ TEST(EventsFile, NamesTheFirstFaultOfAMalformedLine) {
         {"shamsi\t1\t1\t1\t\xED\xA0\x80\tA", LineProblem::BadText},
         {"shamsi\t1\t1\t1\t\xD8\tA", LineProblem::BadText},
         {"shamsi\t1\t1\t1\t\xF4\x90\x80\x80\tA", LineProblem::BadText},
+        // A control character, such as a carriage return left inside the line.
+        {"shamsi\t1\t1\t1\tا\tA\r\r", LineProblem::BadText},
+        {"shamsi\t1\t1\t1\t\x01\tA", LineProblem::BadText},
     };
     for (const Case& c : cases) {
         const auto file = ReadEventsFile(c.line);
