@@ -3,14 +3,17 @@
 #include "month/month_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -67,6 +70,34 @@ QColor HolidayRed(const QPalette& palette) {
 QColor WithAlpha(QColor colour, double alpha) {
     colour.setAlphaF(static_cast<float>(colour.alphaF() * alpha));
     return colour;
+}
+
+// One chevron, or two for a year, pointing right or left, in the button's text colour.
+QIcon ChevronIcon(bool pointsRight, bool doubled, const QColor& ink, int side) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(
+        QPen(ink, std::max(1.5, side / 9.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal half = side / 2.0;
+    const qreal depth = side * 0.22;  // how far a chevron's point stands from its arms
+    const qreal reach = side * 0.3;   // half the height of its arms
+    const qreal gap = doubled ? side * 0.14 : 0;
+    for (const qreal shift : {-gap, gap}) {
+        const qreal tip = half + shift + (pointsRight ? depth / 2 : -depth / 2);
+        const qreal arms = pointsRight ? tip - depth : tip + depth;
+        QPainterPath chevron;
+        chevron.moveTo(arms, half - reach);
+        chevron.lineTo(tip, half);
+        chevron.lineTo(arms, half + reach);
+        painter.drawPath(chevron);
+        if (!doubled)
+            break;
+    }
+    return QIcon(picture);
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name) {
@@ -204,12 +235,9 @@ void MonthDialog::build() {
     previousMonth_ = NewButton(this, "previousMonth");
     nextMonth_ = NewButton(this, "nextMonth");
     nextYear_ = NewButton(this, "nextYear");
-    const QFont arrows = Scaled(font(), kLargeScale, true);
-    const int buttonSide = QFontMetrics(arrows).height() + fontMetrics().height() / 2;
-    for (QToolButton* button : {previousYear_, previousMonth_, nextMonth_, nextYear_}) {
-        button->setFont(arrows);
+    const int buttonSide = fontMetrics().height() * 2;
+    for (QToolButton* button : {previousYear_, previousMonth_, nextMonth_, nextYear_})
         button->setFixedSize(buttonSide, buttonSide);
-    }
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     title_ = NewLabel(this, "title");
@@ -318,12 +346,18 @@ void MonthDialog::applyLanguage() {
     const bool english = model_.english();
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     setWindowTitle(qt(model_.text(texts::kWindowTitle)));
-    // The arrows are mirrored in a right-to-left window, so that the earlier month always
-    // points to the reading line's start.
-    previousYear_->setText(QStringLiteral("«"));
-    previousMonth_->setText(QStringLiteral("‹"));
-    nextMonth_->setText(QStringLiteral("›"));
-    nextYear_->setText(QStringLiteral("»"));
+    // The arrows point outwards, the earlier months towards the reading line's start: to the
+    // right in a right-to-left window. They are drawn, not written, so that no text direction
+    // turns them.
+    const bool earlierPointRight = !english;
+    const QColor ink = palette().color(QPalette::ButtonText);
+    const int side = fontMetrics().height();
+    previousYear_->setIcon(ChevronIcon(earlierPointRight, true, ink, side));
+    previousMonth_->setIcon(ChevronIcon(earlierPointRight, false, ink, side));
+    nextMonth_->setIcon(ChevronIcon(!earlierPointRight, false, ink, side));
+    nextYear_->setIcon(ChevronIcon(!earlierPointRight, true, ink, side));
+    for (QToolButton* button : {previousYear_, previousMonth_, nextMonth_, nextYear_})
+        button->setIconSize(QSize(side, side));
     const std::pair<QToolButton*, const texts::Pair*> tips[] = {
         {previousYear_, &texts::kPreviousYear},
         {previousMonth_, &texts::kPreviousMonth},
@@ -434,9 +468,12 @@ void MonthDialog::wheelEvent(QWheelEvent* event) {
 }
 
 void MonthDialog::changeEvent(QEvent* event) {
-    // A new desktop palette (a dark theme turned on) recolours the red heads and events.
-    if (event->type() == QEvent::PaletteChange)
+    // A new desktop palette (a dark theme turned on) recolours the arrows, the red heads and the
+    // events.
+    if (event->type() == QEvent::PaletteChange) {
+        applyLanguage();
         refresh(false);
+    }
     QDialog::changeEvent(event);
 }
 
