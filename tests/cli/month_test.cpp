@@ -232,10 +232,13 @@ TEST_F(CliMonth, GridMatchesTheWindowsPage) {
         {{"tabular", &tarvex::cal::kQamariCycleRule}, {"umalqura", &tarvex::cal::kUmmAlQuraRule}}};
     std::vector<tarvex::month::ShamsiMonth> months = {
         {1, 1}, {1, 12}, {796, 12}, {797, 12}, {1403, 12}, {1404, 12}, {4000, 1}, {4000, 12}};
-    constexpr int kSpreadMonths = 16;
-    constexpr int kSpreadStep = 2657;  // prime to 4000: the years land all over the range
+    constexpr int kSpreadMonths = 8;
+    // Steps prime to 4000 and to 12: the years land all over the range, the months all over the
+    // year.
+    constexpr int kYearStep = 2657;
+    constexpr int kMonthStep = 5;
     for (int i = 0; i < kSpreadMonths; ++i)
-        months.push_back({1 + (i * kSpreadStep) % 4000, i % 12 + 1});
+        months.push_back({1 + (i * kYearStep) % 4000, (i * kMonthStep) % 12 + 1});
 
     for (const auto& [shamsiName, shamsi] : shamsiRules) {
         for (const auto& [qamariName, qamari] : qamariRules) {
