@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/day_count.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
 #include "cli/cli.h"
