@@ -7,9 +7,7 @@
 
 namespace tarvex::bench {
 
-namespace {
-
-std::unique_ptr<icu::Calendar> MakeCalendar(const char* locale) {
+std::unique_ptr<icu::Calendar> MakeIcuCalendar(const char* locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
         icu::TimeZone::getGMT()->clone(), icu::Locale(locale), status));
@@ -18,7 +16,7 @@ std::unique_ptr<icu::Calendar> MakeCalendar(const char* locale) {
     return calendar;
 }
 
-std::unique_ptr<icu::GregorianCalendar> MakeProlepticGregorian() {
+std::unique_ptr<icu::Calendar> MakeProlepticGregorian() {
     UErrorCode status = U_ZERO_ERROR;
     auto calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(),
                                                              icu::Locale("en_US"), status);
@@ -28,12 +26,10 @@ std::unique_ptr<icu::GregorianCalendar> MakeProlepticGregorian() {
     return calendar;
 }
 
-}  // namespace
-
 IcuDates::IcuDates(const char* qamariLocale)
     : gregorian_(MakeProlepticGregorian()),
-      persian_(MakeCalendar("@calendar=persian")),
-      islamic_(MakeCalendar(qamariLocale)) {}
+      persian_(MakeIcuCalendar("@calendar=persian")),
+      islamic_(MakeIcuCalendar(qamariLocale)) {}
 
 Date IcuDates::Convert(const Date& date, icu::Calendar& from, icu::Calendar& to) {
     UErrorCode status = U_ZERO_ERROR;

@@ -10,6 +10,11 @@
 
 namespace tarvex::bench {
 
+// An ICU calendar of the locale's calendar system, in UTC; empty when ICU cannot make it.
+std::unique_ptr<icu::Calendar> MakeIcuCalendar(const char* locale);
+// ICU's Gregorian calendar in UTC made proleptic, as the engine's Miladi calendar is.
+std::unique_ptr<icu::Calendar> MakeProlepticGregorian();
+
 class IcuDates {
   public:
     // The Qamari side is ICU's "islamic-civil" calendar unless another locale names one

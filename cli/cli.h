@@ -16,6 +16,9 @@ struct Streams {
     std::FILE* in;
     std::FILE* out;
     std::FILE* err;
+    // Standard output is a terminal: the month grid marks today there, never in a pipe or file.
+    // Set by main, which sees the descriptor behind the checked output stream.
+    bool outIsTerminal = false;
 };
 
 constexpr int kExitOk = 0;
@@ -60,6 +63,8 @@ int RunAnimal(const CommandLine& line, const Streams& io);
 int RunZodiac(const CommandLine& line, const Streams& io);
 int RunYearDetail(const CommandLine& line, const Streams& io);
 int RunRulesDiff(const CommandLine& line, const Streams& io);
+int RunMonth(const CommandLine& line, const Streams& io, const Moment& now);
+int RunEvents(const CommandLine& line, const Streams& io, const Moment& now);
 
 // A mistaken command line: one line on standard error saying what was wrong and where the help
 // is (the command's own when a command is named); returns kExitUsage.

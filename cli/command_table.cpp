@@ -112,6 +112,31 @@ constexpr Subcommand kSubcommands[] = {
      "rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
      "the official rule, tab-separated.\n",
      RunRulesDiff, nullptr, 0},
+    {"month", "[YEAR MONTH] [--lang N]",
+     "The Shamsi month YEAR/MONTH (this month without them) as a grid, as cal draws one:\n"
+     "a line with the Shamsi month and year, one with the Miladi months and one with the\n"
+     "Qamari months its days span (empty before 1 Muharram 1), the weekdays from Saturday,\n"
+     "then a line a week with the days of the month; each column is 3 wide with one blank\n"
+     "between columns, and no line ends in blanks. --lang 1 writes English names and ASCII\n"
+     "digits with Saturday at the left; any other N (the default 0) Persian names and digits\n"
+     "with Saturday at the right, as a Persian calendar has it, for a terminal that shows\n"
+     "characters in the order they come, as most do (the header lines are Persian text in\n"
+     "reading order, as every command writes it); left-to-right marks (U+200E) in the\n"
+     "weekday line keep each initial over its column where a terminal reorders right-to-left\n"
+     "text. On a terminal today is in reverse video, and Fridays and holidays (the days\n"
+     "events marks 1) are red unless NO_COLOR is set; into a pipe or a file the grid is\n"
+     "plain text. YEAR is 1 to 4000, MONTH 1 to 12.\n",
+     nullptr, RunMonth, kLang},
+    {"events", "[FROM TO] [--lang N]",
+     "The events from the Shamsi day FROM to TO (this Shamsi year without them): Iran's\n"
+     "holidays and notable days as shipped, then those of your own file tarvex-events.tsv in\n"
+     "the configuration folder ($XDG_CONFIG_HOME, else ~/.config). One line an event on a\n"
+     "day, in date order, fields separated by a tab: the Shamsi, Miladi and Qamari dates\n"
+     "(the Qamari empty before 1 Muharram 1), 1 for a holiday or 0, and the title, English\n"
+     "with --lang 1, else Persian. Lunar events fall by the Qamari rule and offset in\n"
+     "force. Each malformed line of your file gives one line on standard error and is\n"
+     "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO.\n",
+     nullptr, RunEvents, kLang},
 };
 
 // The indents of the usage text: a command's line, and its help under it.

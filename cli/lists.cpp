@@ -5,6 +5,7 @@
 
 #include "calendar/animal.h"
 #include "cli/cli.h"
+#include "cli/language_option.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
 #include "commands/language.h"
@@ -20,19 +21,6 @@
 namespace tarvex::cli {
 
 namespace {
-
-// The language of the last --lang N, each N read as the window reads a typed number; nothing when
-// one of them is not a number.
-std::optional<Language> readLanguage(Args values) {
-    Language language;
-    for (std::string_view value : values) {
-        const auto stored = ReadIntegerField(Utf8ToUtf16(value));
-        if (!stored)
-            return std::nullopt;
-        language = Language::fromSetting(*stored);
-    }
-    return language;
-}
 
 // The lines to standard output, or into the file as the window's save writes it.
 int emit(const Streams& io, const std::vector<std::string>& lines,
@@ -80,7 +68,7 @@ int RunYear(const CommandLine& line, const Streams& io) {
     constexpr std::string_view kNeeds = "year needs shamsi or miladi and a YEAR";
     if (line.words.size() != 2)
         return UsageError(io, kNeeds, line.name);
-    const std::optional<Language> language = readLanguage(line.langs);
+    const std::optional<Language> language = ReadLanguageOption(line.langs);
     if (!language)
         return UsageError(io, "--lang needs a whole number", line.name);
     const std::u16string yearText = Utf8ToUtf16(line.words[1]);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::FILE* out = tarvex::cli::OpenCheckedOutput(STDOUT_FILENO);
-    const int status = tarvex::cli::Run(args, {stdin, out, stderr});
+    const int status = tarvex::cli::Run(args, {stdin, out, stderr, ::isatty(STDOUT_FILENO) == 1});
     tarvex::cli::CloseCheckedOutput(out);
     return status;
 }

@@ -139,6 +139,10 @@ Moment MomentAt(std::int64_t secondsSinceEpoch) {
     return moment;
 }
 
+std::int64_t LocalDay(const Moment& moment) {
+    return cal::daysFromMiladi(moment.local.year, moment.local.month, moment.local.day);
+}
+
 Moment SystemMoment() {
     return MomentAt(static_cast<std::int64_t>(std::time(nullptr)));
 }

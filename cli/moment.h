@@ -23,6 +23,8 @@ std::optional<std::int64_t> ParseMoment(std::string_view text);
 bool ParseTimeOfDay(std::string_view text, int& hour, int& minute, int& second);
 
 Moment MomentAt(std::int64_t secondsSinceEpoch);
+// The day count of the moment's local date, today for the commands that mark it.
+std::int64_t LocalDay(const Moment& moment);
 Moment SystemMoment();
 
 }  // namespace tarvex::cli

@@ -24,7 +24,8 @@ constexpr int kLastIsoYear = 9999;
 constexpr const char* kZone = "Asia/Tehran";
 // The commands that print a whole list run for one command line in 16 (drawn by a hash of the
 // bytes, so that a mutation anywhere draws again): a list costs a hundred times a date.
-constexpr std::array<std::string_view, 4> kListCommands = {"leap", "year", "table", "rules-diff"};
+constexpr std::array<std::string_view, 5> kListCommands = {"leap", "year", "table", "rules-diff",
+                                                           "events"};
 constexpr std::uint32_t kListShare = 16;
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashPrime = 16777619u;

@@ -6,7 +6,7 @@ _tarvex_cli() {
     _init_completion -s || return
 
     local names="convert cross daynum day-of iso nth world-clock today elapsed future leap
-        year table animal zodiac year-detail rules-diff"
+        year table animal zodiac year-detail rules-diff month events"
     local commands="$names help --help --version"
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
@@ -74,6 +74,8 @@ _tarvex_cli() {
             fi ;;
         table)
             mapfile -t COMPREPLY < <(compgen -W "--weekday --save --help" -- "$cur") ;;
+        month | events)
+            mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur") ;;
         world-clock)
             mapfile -t COMPREPLY < <(compgen -W "--daylight --help" -- "$cur") ;;
         help)

@@ -26,7 +26,9 @@ inline std::string readAll(std::FILE* file) {
     return text;
 }
 
-inline CliRun runCli(std::vector<std::string_view> args, std::string_view input = {}) {
+// outIsTerminal runs it as if standard output were a terminal.
+inline CliRun runCli(std::vector<std::string_view> args, std::string_view input = {},
+                     bool outIsTerminal = false) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -34,7 +36,7 @@ inline CliRun runCli(std::vector<std::string_view> args, std::string_view input 
         std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     CliRun result;
-    result.status = tarvex::cli::Run(args, {in, out, err});
+    result.status = tarvex::cli::Run(args, {in, out, err, outIsTerminal});
     result.out = readAll(out);
     result.err = readAll(err);
     std::fclose(in);

@@ -1,0 +1,125 @@
+// tarvex-cli events: the events of a span of Shamsi days as the month pages place them, one
+// tab-separated line an event on a day, in date order.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/date_text.h"
+#include "calendar/day_count.h"
+#include "calendar/range.h"
+#include "calendar/rules.h"
+#include "cli/cli.h"
+#include "cli/language_option.h"
+#include "cli/user_events.h"
+#include "commands/date_entry.h"
+#include "month/month_page.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+constexpr int kMonthsInYear = 12;
+// The pages are built for their events only: no day of them is today.
+constexpr std::int64_t kNoToday = std::numeric_limits<std::int64_t>::min();
+// The lines go out in blocks of about this many bytes: the whole range makes megabytes.
+constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
+
+// A Shamsi date read as the date fields read one (year, month and day by position, Persian and
+// Arabic-Indic digits as digits), when it is a day of years 1 to 4000 under the rules.
+std::optional<std::int64_t> readShamsiDay(std::string_view word, const cal::Rules& rules) {
+    const std::u16string text = Utf8ToUtf16(word);
+    if (!HasDateSlashes(text))
+        return std::nullopt;
+    const DateTriple date = ReadDateText(text);
+    if (date.year < cal::kFirstShamsiYear || date.year > cal::kLastShamsiYear || date.month < 1 ||
+        date.month > kMonthsInYear || date.day < 1 ||
+        date.day > month::ShamsiMonthLength(rules, date.year, date.month)) {
+        return std::nullopt;
+    }
+    return cal::daysFromShamsi(rules, date.year, date.month, date.day);
+}
+
+void appendEvent(std::string& out, const month::DayDates& day, const month::Event& event,
+                 bool english) {
+    out += cal::formatDate(day.shamsi);
+    out += '\t';
+    out += cal::formatDate(day.miladi);
+    out += '\t';
+    if (day.hasQamari())
+        out += cal::formatDate(day.qamari);
+    out += '\t';
+    // As the events file writes it.
+    out += event.holiday ? '1' : '0';
+    out += '\t';
+    out += english ? event.englishTitle : event.persianTitle;
+    out += '\n';
+}
+
+}  // namespace
+
+int RunEvents(const CommandLine& line, const Streams& io, const Moment& now) {
+    const Args args = line.words;
+    if (!args.empty() && args.size() != 2)
+        return UsageError(io, "events takes FROM and TO, or nothing for this Shamsi year",
+                          line.name);
+    const cal::Rules& rules = cal::rulesInForce();
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    if (args.size() == 2) {
+        const auto first = readShamsiDay(args[0], rules);
+        const auto last = readShamsiDay(args[1], rules);
+        if (!first || !last)
+            return UsageError(io,
+                              "events needs FROM and TO as Shamsi days YYYY/MM/DD of years 1 to "
+                              "4000",
+                              line.name);
+        if (*first > *last)
+            return UsageError(io, "events needs FROM on or before TO", line.name);
+        from = *first;
+        to = *last;
+    } else {
+        // This Shamsi year, or the range's first or last year for a moment beyond it.
+        const std::int64_t year =
+            std::clamp<std::int64_t>(cal::shamsiFromDays(rules, LocalDay(now)).year,
+                                     cal::kFirstShamsiYear, cal::kLastShamsiYear);
+        from = cal::daysFromShamsi(rules, year, 1, 1);
+        to = cal::daysFromShamsi(rules, year + 1, 1, 1) - 1;
+    }
+    const std::optional<Language> language = ReadLanguageOption(line.langs);
+    if (!language)
+        return UsageError(io, "--lang needs a whole number", line.name);
+    const bool english = language->englishLabels();
+
+    const month::ProgramEvents events = LoadEventsTellingProblems(io);
+    const month::PageSource source = month::SourceFor(rules, &events.index);
+    const cal::Ymd first = cal::shamsiFromDays(rules, from);
+    const cal::Ymd last = cal::shamsiFromDays(rules, to);
+    month::MonthPage page;
+    std::string out;
+    // Page by page from FROM's month to TO's, the days of each month in order.
+    for (std::int64_t index = first.year * kMonthsInYear + (first.month - 1);
+         index <= last.year * kMonthsInYear + (last.month - 1); ++index) {
+        month::BuildMonthPage(source,
+                              {index / kMonthsInYear, static_cast<int>(index % kMonthsInYear) + 1},
+                              kNoToday, page);
+        for (const month::PageCell& cell : page.cells) {
+            if (!cell.inMonth || cell.dates.absolute < from || cell.dates.absolute > to)
+                continue;
+            for (int e = 0; e < cell.eventCount; ++e) {
+                const std::uint16_t event = page.events[cell.firstEvent + e];
+                appendEvent(out, cell.dates, events.index.events()[event], english);
+            }
+        }
+        if (out.size() >= kOutputBlock) {
+            std::fwrite(out.data(), 1, out.size(), io.out);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), io.out);
+    return kExitOk;
+}
+
+}  // namespace tarvex::cli
