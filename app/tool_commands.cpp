@@ -53,12 +53,13 @@ void CTarvexDlg::openTool(MenuCommand command) {
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and
             // glass mode take effect at the next start; the calendar rules at once, here in the
-            // today panel and in every window at its next conversion.
+            // today panel and in every window at its next conversion; the tray's day at once.
             CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
             if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
                 cal::setRulesInForce(StoredRules(services_.settings));
                 fillToday();
+                applyTrayDay();
             }
             break;
         }
