@@ -27,7 +27,12 @@ std::string DayDigits(int day, Language language) {
     if (language.englishLabels())
         return latin;
     std::string persian;
-    for (const char digit : latin) persian += kPersianDigits[static_cast<std::size_t>(digit - '0')];
+    for (const char c : latin) {
+        if (c >= '0' && c <= '9')
+            persian += kPersianDigits[static_cast<std::size_t>(c - '0')];
+        else
+            persian += c;  // a minus sign, for a number that is no day
+    }
     return persian;
 }
 

@@ -22,7 +22,8 @@ struct TrayDayView {
 // TRAYDAY as stored: on at 1 only; missing, without a number or any other number reads as off.
 bool TrayDayOn(const SettingsStore& settings);
 
-// A day of the month (1..31) in Persian digits, or in Latin digits where the labels are English.
+// A day of the month (1..31) in Persian digits, or in Latin digits where the labels are English;
+// any other number is written the same way.
 std::string DayDigits(int day, Language language);
 
 // The tray's look for a day: its Shamsi day of the month (0 when the engine refused the date)

@@ -53,8 +53,8 @@ TEST(TrayDayDigits, PersianDigitsUnlessTheLabelsAreEnglish) {
         int language;
         const char* digits;
     };
-    const Case cases[] = {{1, 0, "۱"},   {9, 0, "۹"},   {10, 0, "۱۰"}, {27, 0, "۲۷"},
-                          {31, 0, "۳۱"}, {31, 1, "31"}, {7, 1, "7"},   {31, 2, "۳۱"}};
+    const Case cases[] = {{1, 0, "۱"},   {9, 0, "۹"}, {10, 0, "۱۰"}, {27, 0, "۲۷"}, {31, 0, "۳۱"},
+                          {31, 1, "31"}, {7, 1, "7"}, {31, 2, "۳۱"}, {-5, 0, "-۵"}};
     for (const Case& c : cases) {
         EXPECT_EQ(DayDigits(c.day, Language::fromSetting(c.language)), c.digits)
             << c.day << " LANG " << c.language;
