@@ -59,6 +59,7 @@ inline constexpr std::string_view kAbout = "درباره برنامه ...";
 
 // The tray icon's menu.
 inline constexpr std::string_view kTrayShow = "نمايش";
+inline constexpr std::string_view kTrayMonth = "تقويم ماه";
 inline constexpr std::string_view kTrayExit = "خروج";
 
 }  // namespace tarvex::main_texts

@@ -102,12 +102,31 @@ Rgb MainWindowModel::weekdayBackground() const {
 }
 
 TodayDates MainWindowModel::today() const {
-    const LocalDateTime now = clock_.now();
+    return todayAt(clock_.now());
+}
+
+TodayDates MainWindowModel::todayAt(const LocalDateTime& now) const {
     SilentReporter silent;
     CShamsi engine(silent);
     return {engine.MiladiToShamsi(now.year, now.month, now.day),
             engine.MiladiToQamari(now.year, now.month, now.day),
             cal::formatDate(now.year, now.month, now.day)};
+}
+
+bool MainWindowModel::trayDayOn() const {
+    return TrayDayOn(settings_);
+}
+
+TrayDayView MainWindowModel::trayDay() const {
+    // One reading of the clock for the day and the three dates, so that they never straddle
+    // midnight.
+    const LocalDateTime now = clock_.now();
+    SilentReporter silent;
+    const std::optional<cal::Ymd> shamsi =
+        CShamsi(silent).MiladiToShamsiDate(now.year, now.month, now.day);
+    const TodayDates today = todayAt(now);
+    return TrayDayOf(shamsi ? shamsi->day : 0, today.shamsi, today.miladi, today.qamari,
+                     storedLanguage());
 }
 
 }  // namespace tarvex::app

@@ -1,6 +1,6 @@
 // The main window's model: what each press, the refresh and the timer put into the window, the
-// Friday rule, the language of the labels, the background and the glass mode, read from the
-// settings store and the clock it is given.
+// Friday rule, the language of the labels, the background, the glass mode and the tray icon's day,
+// read from the settings store and the clock it is given.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/tray_day.h"
 #include "calendar/reporter.h"
 #include "commands/checks.h"
 #include "commands/command_texts.h"
@@ -84,7 +85,14 @@ class MainWindowModel {
     // leaves its text empty without a message, since the panel is refilled ten times a second.
     TodayDates today() const;
 
+    // TRAYDAY as stored now: today's day on the tray icon.
+    bool trayDayOn() const;
+    // The tray icon's day and tooltip for today, from the clock, under the rules in force and in
+    // the labels' language as stored now.
+    TrayDayView trayDay() const;
+
   private:
+    TodayDates todayAt(const LocalDateTime& now) const;
     // LANG as stored now: the labels follow one of its rules, the presses the other.
     Language storedLanguage() const;
 

@@ -1,5 +1,5 @@
-// The program's tray icon: icon 182 and the menu "نمايش" (default, bold), a separator and
-// "خروج".
+// The program's tray icon: icon 182 and the menu "نمايش" (default, bold), "تقويم ماه", a separator
+// and "خروج".
 #pragma once
 
 #include "platform/tray.h"

@@ -166,6 +166,10 @@ void CColorDlgclr::build() {
     daylight_->setObjectName(QStringLiteral("daylightBox"));
     connect(daylight_, &QCheckBox::toggled, this, [this](bool on) { model_.setDaylight(on); });
 
+    trayDay_ = new QCheckBox(qt(model_.trayDayCaption()), this);
+    trayDay_->setObjectName(QStringLiteral("trayDayBox"));
+    connect(trayDay_, &QCheckBox::toggled, this, [this](bool on) { model_.setTrayDay(on); });
+
     QGroupBox* calendar = makeCalendarGroup();
 
     ok_ = makeButton(this, "okButton", texts::kOk);
@@ -192,6 +196,7 @@ void CColorDlgclr::build() {
     layout->addWidget(group);
     layout->addLayout(glassRow);
     layout->addWidget(daylight_);
+    layout->addWidget(trayDay_);
     layout->addWidget(calendar);
     layout->addSpacing(kSpacing / 2);
     layout->addLayout(bottom);
@@ -261,6 +266,7 @@ void CColorDlgclr::showModel() {
     fields_[static_cast<std::size_t>(SettingsField::Level)]->setEnabled(model_.levelEnabled());
     glass_->setChecked(model_.glass());
     daylight_->setChecked(model_.daylight());
+    trayDay_->setChecked(model_.trayDay());
     const RuleChoices& rules = model_.rules();
     shamsiRule_->setCurrentIndex(static_cast<int>(rules.shamsi));
     qamariRule_->setCurrentIndex(static_cast<int>(rules.qamari));

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "app/settings_texts.h"
+#include "app/tray_day.h"
 #include "commands/command_texts.h"
+#include "commands/language.h"
 #include "tools/number_field.h"
 
 namespace tarvex::app {
@@ -67,7 +69,8 @@ void StoreSettings(SettingsStore& store, const SettingsValues& values) {
                                  {settings_keys::kDaylight, values.daylight ? "1" : "0"},
                                  rules[0],
                                  rules[1],
-                                 rules[2]};
+                                 rules[2],
+                                 {settings_keys::kTrayDay, values.trayDay ? "1" : "0"}};
     store.write(all);
 }
 
@@ -85,6 +88,13 @@ SettingsModel::SettingsModel(const SettingsStore& settings, ColourChooser& choos
 
     daylight_ = settings.readInt(settings_keys::kDaylight, 0) != 0;
     rules_ = ReadRuleChoices(settings);
+    trayDay_ = TrayDayOn(settings);
+    englishLabels_ =
+        Language::fromSetting(settings.readInt(settings_keys::kLanguage, 0)).englishLabels();
+}
+
+std::string_view SettingsModel::trayDayCaption() const {
+    return englishLabels_ ? settings_texts::kTrayDayEnglish : settings_texts::kTrayDay;
 }
 
 const std::u16string& SettingsModel::text(SettingsField field) const {
@@ -166,7 +176,7 @@ Refusal SettingsModel::accept() {
 }
 
 SettingsValues SettingsModel::values() const {
-    return {ColourValue(read_), glass_, level_, daylight_, rules_};
+    return {ColourValue(read_), glass_, level_, daylight_, rules_, trayDay_};
 }
 
 }  // namespace tarvex::app

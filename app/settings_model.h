@@ -1,5 +1,6 @@
 // The settings window's model: the three colour fields, glass mode with its level, daylight, the
-// calendar rules, what each of the window's actions does with them, and what an OK hands back.
+// tray icon's day, the calendar rules, what each of the window's actions does with them, and what
+// an OK hands back.
 #pragma once
 
 #include <array>
@@ -36,16 +37,18 @@ struct SettingsValues {
     int level = kLeastLevel;
     bool daylight = false;
     RuleChoices rules;
+    bool trayDay = false;
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 // The settings command after OK: COLOR, BTRANS, 255 and DAYLIGHT, then SHAMSIRULE, QAMARIRULE
-// and QAMARIOFFSET, in that order, in one write.
+// and QAMARIOFFSET, then TRAYDAY, in that order, in one write.
 void StoreSettings(SettingsStore& store, const SettingsValues& values);
 
 class SettingsModel {
   public:
-    // Reads COLOR, BTRANS, 255, DAYLIGHT and the calendar rules as the window opens.
+    // Reads COLOR, BTRANS, 255, DAYLIGHT, the calendar rules, TRAYDAY and the language of the
+    // labels as the window opens.
     SettingsModel(const SettingsStore& settings, ColourChooser& chooser);
 
     // The fields as typed; holding a text decides nothing until an action reads it.
@@ -56,6 +59,10 @@ class SettingsModel {
     bool levelEnabled() const { return levelEnabled_; }
     bool daylight() const { return daylight_; }
     void setDaylight(bool on) { daylight_ = on; }
+    bool trayDay() const { return trayDay_; }
+    void setTrayDay(bool on) { trayDay_ = on; }
+    // The tray day box's caption: English where the labels are.
+    std::string_view trayDayCaption() const;
     const RuleChoices& rules() const { return rules_; }
     void setShamsiRule(ShamsiRuleChoice rule) { rules_.shamsi = rule; }
     void setQamariRule(QamariRuleChoice rule) { rules_.qamari = rule; }
@@ -88,6 +95,8 @@ class SettingsModel {
     bool glass_ = false;
     bool levelEnabled_ = false;
     bool daylight_ = false;
+    bool trayDay_ = false;
+    bool englishLabels_ = false;
     RuleChoices rules_;
     Rgb preview_ = kDefaultBackground;
     Rgb read_ = kDefaultBackground;  // low bytes of the colour fields at the last reading

@@ -1,6 +1,6 @@
-// The settings window's own texts: caption, field captions, the calendar group, buttons and the
-// level's range message. Letter forms (Arabic and Persian yeh) and trailing dots are part of each
-// text.
+// The settings window's own texts: caption, field captions, the check boxes, the calendar group,
+// buttons and the level's range message. Letter forms (Arabic and Persian yeh) and trailing dots
+// are part of each text.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,10 @@ inline constexpr std::string_view kGreen = "سبز";
 inline constexpr std::string_view kBlue = "آبي";
 inline constexpr std::string_view kGlass = "حالت شيشه اي";
 inline constexpr std::string_view kDaylight = "تنظيم زمان گرينويچ در ابتداي بهار و پاييز";
+
+// Today's day on the tray icon, Persian, or English where the labels are.
+inline constexpr std::string_view kTrayDay = "روز امروز در آيکون";
+inline constexpr std::string_view kTrayDayEnglish = "Today's day on the icon";
 
 // What a screen reader calls the two fields without a caption: the colour preview and the glass
 // mode's level. Persian yeh throughout; the zero-width non-joiner is part of the text.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <algorithm>
 #include <utility>
 
@@ -20,8 +21,10 @@
 #include "month/month_dialog.h"
 #include "month/program_events.h"
 #include "platform/fonts.h"
+#include "platform/qt_single_shot.h"
 #include "platform/qt_text.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/day_icon.h"
 #include "widgets/decorations/clips.h"
 #include "widgets/fixed_colours.h"
 #include "widgets/group_frame.h"
@@ -111,7 +114,11 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
       messages_(services.messages, [this] { showFields(); }),
-      model_(services.settings, services.clock, messages_) {
+      model_(services.settings, services.clock, messages_),
+      ownDateChangeWait_(services.dateChangeWait ? nullptr : std::make_unique<QtSingleShot>()),
+      dateChange_(services.clock,
+                  services.dateChangeWait ? *services.dateChangeWait : *ownDateChangeWait_,
+                  [this] { showTrayDay(); }) {
     setObjectName(QStringLiteral("CTarvexDlg"));
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
@@ -446,6 +453,43 @@ void CTarvexDlg::goToTray() {
     // position of its own brings it back where it was.
     move(pos());
     hide();
+}
+
+void CTarvexDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // With the day on it the icon is placed as the window first shows, so that the day is in the
+    // panel while the program runs.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        applyTrayDay();
+    }
+}
+
+void CTarvexDlg::applyTrayDay() {
+    Tray& tray = services_.tray;
+    if (!model_.trayDayOn()) {
+        dateChange_.stop();
+        // Back to the icon of minimising: the program's picture and today's Shamsi date.
+        if (dayOnTray_)
+            tray.setLook(QIcon(), qt(model_.today().shamsi));
+        dayOnTray_ = false;
+        return;
+    }
+    if (!tray.available())
+        return;
+    const QString tooltip = showTrayDay();
+    if (!tray.placed())
+        tray.place(tooltip);
+    dateChange_.start();
+}
+
+QString CTarvexDlg::showTrayDay() {
+    const TrayDayView view = model_.trayDay();
+    const QString tooltip = qt(view.tooltip);
+    // A date the engine refuses has no day: the program's own picture stands in.
+    services_.tray.setLook(view.day.empty() ? QIcon() : widgets::DayIcon(qt(view.day)), tooltip);
+    dayOnTray_ = true;
+    return tooltip;
 }
 
 void CTarvexDlg::showFromTray() {

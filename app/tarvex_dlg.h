@@ -1,5 +1,6 @@
 // CTarvexDlg: the program's main window. The date rows and the six conversion buttons, the today
-// panel refilled every 100 ms, the looping clip, the menu bar, the balloon tip and the tray.
+// panel refilled every 100 ms, the looping clip, the menu bar, the balloon tip and the tray with
+// today's day on its icon when the settings ask for it.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/date_change_watch.h"
 #include "app/fields_first_reporter.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
@@ -17,6 +19,7 @@
 #include "platform/colour_chooser.h"
 #include "platform/process_end.h"
 #include "platform/settings_store.h"
+#include "platform/single_shot.h"
 #include "platform/tray.h"
 
 class QGridLayout;
@@ -46,6 +49,9 @@ struct MainWindowServices {
     ProcessEnd& ending;
     Tray& tray;
     ColourChooser& colours;  // the settings window's colour chooser
+    // The wait for the next midnight while the tray icon shows the day; a Qt timer when none is
+    // given.
+    SingleShot* dateChangeWait = nullptr;
 };
 
 class CTarvexDlg final : public QDialog {
@@ -73,6 +79,7 @@ class CTarvexDlg final : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildWindow();
@@ -91,6 +98,10 @@ class CTarvexDlg final : public QDialog {
     void fillToday();
     void openTool(MenuCommand command);
     void goToTray();
+    // Puts today's day on the tray icon, placing it, or takes it off, as TRAYDAY says now.
+    void applyTrayDay();
+    // Draws today's day and tooltip on the tray icon; gives the tooltip.
+    QString showTrayDay();
     std::vector<QWidget*> windowsOver() const;
     void exitFromTray();
     void reportEventsFile(const month::ProgramEvents& events);
@@ -100,6 +111,10 @@ class CTarvexDlg final : public QDialog {
     FieldsFirstReporter messages_;
     MainWindowModel model_;
     QTimer todayTimer_;
+    std::unique_ptr<SingleShot> ownDateChangeWait_;
+    DateChangeWatch dateChange_;
+    bool shownOnce_ = false;
+    bool dayOnTray_ = false;
 
     LoopingClip* clip_ = nullptr;
     QLabel* inputCaption_ = nullptr;

@@ -58,7 +58,7 @@ void CTarvexDlg::openTool(MenuCommand command) {
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and
             // glass mode take effect at the next start; the calendar rules at once, here in the
-            // today panel and in every window at its next conversion.
+            // today panel and in every window at its next conversion; the tray's day at once.
             CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
             if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
@@ -68,6 +68,7 @@ void CTarvexDlg::openTool(MenuCommand command) {
                     monthWindow_->follow(cal::rulesInForce(),
                                          Language::fromSetting(services_.settings.readInt(
                                              settings_keys::kLanguage, 0)));
+                applyTrayDay();
             }
             break;
         }

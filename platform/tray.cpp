@@ -20,10 +20,12 @@ constexpr qsizetype kTooltipLength = 64;
 
 }  // namespace
 
-SystemTray::SystemTray(QIcon icon, QString showItem, QString exitItem,
+SystemTray::SystemTray(QIcon icon, QString showItem, QString monthItem, QString exitItem,
                        std::unique_ptr<Ticker> clickWait)
-    : picture_(std::move(icon)),
+    : ownPicture_(std::move(icon)),
+      picture_(ownPicture_),
       showItem_(std::move(showItem)),
+      monthItem_(std::move(monthItem)),
       exitItem_(std::move(exitItem)),
       clicks_(
           clickWait ? std::move(clickWait) : std::make_unique<QtTicker>(),
@@ -47,9 +49,11 @@ void SystemTray::place(const QString& tooltip) {
     bold.setBold(true);
     show->setFont(bold);
     menu_->setDefaultAction(show);
+    QAction* month = menu_->addAction(monthItem_);
     menu_->addSeparator();
     QAction* exit = menu_->addAction(exitItem_);
     connect(show, &QAction::triggered, this, &Tray::showRequested);
+    connect(month, &QAction::triggered, this, &Tray::monthRequested);
     connect(exit, &QAction::triggered, this, &Tray::exitRequested);
 
     icon_ = std::make_unique<QSystemTrayIcon>(picture_, this);
@@ -83,6 +87,14 @@ void SystemTray::remove() {
 
 bool SystemTray::placed() const {
     return icon_ != nullptr;
+}
+
+void SystemTray::setLook(const QIcon& picture, const QString& tooltip) {
+    picture_ = picture.isNull() ? ownPicture_ : picture;
+    if (!icon_)
+        return;
+    icon_->setIcon(picture_);
+    icon_->setToolTip(tooltip.left(kTooltipLength));
 }
 
 }  // namespace tarvex

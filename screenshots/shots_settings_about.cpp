@@ -1,6 +1,5 @@
-// Pictures of the settings window (with the calendar rules as they come and as chosen) and of the
-// About box in both languages, the clock stopped at
-// a fixed moment.
+// Pictures of the settings window (with the calendar rules and the tray's day as they come and as
+// chosen) and of the About box in both languages, the clock stopped at a fixed moment.
 #include <QApplication>
 #include <QDialog>
 
@@ -30,12 +29,13 @@ void save(QDialog& window, const QDir& out, const char* file) {
     window.grab().save(out.filePath(QString::fromLatin1(file)));
 }
 
-void renderSettings(const QDir& out, bool otherRules, const char* file) {
+void renderSettings(const QDir& out, bool chosen, const char* file) {
     MemorySettingsStore settings;
-    if (otherRules) {
+    if (chosen) {
         settings.writeInt(settings_keys::kShamsiRule, 1);
         settings.writeInt(settings_keys::kQamariRule, 1);
         settings.writeInt(settings_keys::kQamariOffset, 1);
+        settings.writeInt(settings_keys::kTrayDay, 1);
     }
     settings.writeText(settings_keys::kColor, std::to_string(app::ColourValue(kPictureColour)));
     settings.writeInt(settings_keys::kGlass, 1);

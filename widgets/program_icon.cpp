@@ -11,18 +11,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "widgets/icon_colours.h"
+
 namespace tarvex::widgets {
 
 namespace {
 
+using namespace icon_colours;
+
 constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 constexpr int kSunRays = 12;
 
-const QColor kBandTop(48, 132, 232);
-const QColor kBandBottom(14, 74, 170);
-const QColor kLeafTop(255, 255, 255);
-const QColor kLeafBottom(226, 236, 250);
-const QColor kOutline(10, 50, 120);
 const QColor kSunInner(255, 222, 89);
 const QColor kSunOuter(242, 148, 20);
 const QColor kMoon(28, 62, 140);

@@ -1,7 +1,8 @@
-// A tray that records: the tooltip of each icon made, whether it is shown, each removal; the
-// test chooses its menu items.
+// A tray that records: the tooltip of each icon made, whether it is shown, each removal, each
+// change of its look; the test chooses its menu items.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <vector>
 
@@ -22,11 +23,20 @@ class FakeTray final : public Tray {
         shown = false;
     }
     bool placed() const override { return !tooltips.empty(); }
+    void setLook(const QIcon& picture, const QString& tooltip) override {
+        looks.push_back({picture, tooltip});
+    }
 
     void chooseShow() { emit showRequested(); }
+    void chooseMonth() { emit monthRequested(); }
     void chooseExit() { emit exitRequested(); }
 
+    struct Look {
+        QIcon picture;  // null for the tray's own picture
+        QString tooltip;
+    };
     std::vector<QString> tooltips;  // one per icon made
+    std::vector<Look> looks;        // one per change of the look
     bool shown = false;
     int removals = 0;
 

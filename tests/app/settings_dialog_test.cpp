@@ -383,12 +383,46 @@ TEST_F(SettingsWindowTest, ChangedCalendarRulesThenCancelStoreNothing) {
               (RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Tabular, 0}));
 }
 
-TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatOrderInOneWrite) {
+TEST_F(SettingsWindowTest, TheTrayDayBoxShowsTheStoredSettingInTheLabelsLanguageAndOkHandsItBack) {
+    struct Case {
+        const char* stored;  // nullptr: the key is missing
+        const char* language;
+        bool checked;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, "روز امروز در آيکون"}, {"1", "0", true, "روز امروز در آيکون"},
+        {"1", "1", true, "Today's day on the icon"},     {"x", "2", false, "روز امروز در آيکون"},
+        {"2", "1", false, "Today's day on the icon"},
+    };
+    for (const Case& c : cases) {
+        settings_ = RecordingSettingsStore();
+        if (c.stored)
+            settings_.preset(keys::kTrayDay, c.stored);
+        if (c.language)
+            settings_.preset(keys::kLanguage, c.language);
+        open();
+        const char* label = c.stored ? c.stored : "(missing)";
+        auto* box = find<QCheckBox>("trayDayBox");
+        EXPECT_EQ(box->isChecked(), c.checked) << label;
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption)) << label;
+        clickBox("trayDayBox");
+        press("okButton");
+        EXPECT_EQ(window_->result(), QDialog::Accepted) << label;
+        EXPECT_EQ(window_->values().trayDay, !c.checked) << label;
+    }
+    EXPECT_TRUE(settings_.writes.empty());
+}
+
+TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInOneWrite) {
     RecordingSettingsStore store;
     StoreSettings(store, {16512754, true, 200, false, {}});
-    StoreSettings(
-        store,
-        {255, false, 30, true, {ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -1}});
+    StoreSettings(store, {255,
+                          false,
+                          30,
+                          true,
+                          {ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -1},
+                          true});
     using Writes = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(store.writes, (Writes{{"COLOR", "16512754"},
                                     {"BTRANS", "1"},
@@ -397,13 +431,15 @@ TEST(StoreSettings, WritesColourGlassLevelAndDaylightThenTheCalendarRulesInThatO
                                     {"SHAMSIRULE", "0"},
                                     {"QAMARIRULE", "0"},
                                     {"QAMARIOFFSET", "0"},
+                                    {"TRAYDAY", "0"},
                                     {"COLOR", "255"},
                                     {"BTRANS", "0"},
                                     {"255", "30"},
                                     {"DAYLIGHT", "1"},
                                     {"SHAMSIRULE", "1"},
                                     {"QAMARIRULE", "1"},
-                                    {"QAMARIOFFSET", "-1"}}));
+                                    {"QAMARIOFFSET", "-1"},
+                                    {"TRAYDAY", "1"}}));
     EXPECT_EQ(store.operations, 2);
 }
 

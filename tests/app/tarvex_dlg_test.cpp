@@ -584,7 +584,7 @@ void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
     EXPECT_TRUE(driven) << action->objectName().toStdString();
 }
 
-TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightAndTheCalendarRulesInThatOrder) {
+TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightTheCalendarRulesAndTrayDayInOrder) {
     settings_.preset(keys::kColor, "255");
     open();
     WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
@@ -607,7 +607,8 @@ TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightAndTheCalendarRul
                                         {"DAYLIGHT", "0"},
                                         {"SHAMSIRULE", "0"},
                                         {"QAMARIRULE", "0"},
-                                        {"QAMARIOFFSET", "0"}}));
+                                        {"QAMARIOFFSET", "0"},
+                                        {"TRAYDAY", "0"}}));
     EXPECT_TRUE(messages_.messages.empty());
     // The main window keeps its colour until its next start.
     EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));
