@@ -57,9 +57,8 @@ inline constexpr std::string_view kMonthCalendar = "تقويم ماه";
 inline constexpr std::string_view kHelpMenu = "راهنما";
 inline constexpr std::string_view kAbout = "درباره برنامه ...";
 
-// The tray icon's menu.
+// The tray icon's menu; its month calendar item is kMonthCalendar.
 inline constexpr std::string_view kTrayShow = "نمايش";
-inline constexpr std::string_view kTrayMonth = "تقويم ماه";
 inline constexpr std::string_view kTrayExit = "خروج";
 
 }  // namespace tarvex::main_texts

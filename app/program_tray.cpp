@@ -11,6 +11,6 @@ namespace tarvex::app {
 
 ProgramTray::ProgramTray(std::unique_ptr<Ticker> clickWait)
     : SystemTray(widgets::ProgramIcon(widgets::IconId::Tray), qt(main_texts::kTrayShow),
-                 qt(main_texts::kTrayMonth), qt(main_texts::kTrayExit), std::move(clickWait)) {}
+                 qt(main_texts::kMonthCalendar), qt(main_texts::kTrayExit), std::move(clickWait)) {}
 
 }  // namespace tarvex::app

@@ -145,6 +145,7 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
 
     connect(&services_.tray, &Tray::showRequested, this, &CTarvexDlg::showFromTray);
     connect(&services_.tray, &Tray::exitRequested, this, &CTarvexDlg::exitFromTray);
+    connect(&services_.tray, &Tray::monthRequested, this, &CTarvexDlg::openMonthWindow);
 }
 
 CTarvexDlg::~CTarvexDlg() = default;

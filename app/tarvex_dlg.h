@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/date_change_watch.h"
 #include "app/fields_first_reporter.h"
 #include "app/main_window_model.h"
 #include "app/menu_commands.h"
 #include "calendar/reporter.h"
 #include "platform/clock.h"
 #include "platform/colour_chooser.h"
+#include "platform/date_change_watch.h"
 #include "platform/process_end.h"
 #include "platform/settings_store.h"
 #include "platform/single_shot.h"

@@ -1,5 +1,5 @@
 // Today's day on the tray icon: the setting that turns it on, the day in the digits of the
-// labels' language, the tooltip of today's three dates and the wait to the next local midnight.
+// labels' language, the tooltip of today's three dates and its tooltip of today's three dates.
 #pragma once
 
 #include <chrono>
@@ -30,8 +30,5 @@ std::string DayDigits(int day, Language language);
 // and the three date texts the main window shows for it.
 TrayDayView TrayDayOf(int shamsiDay, std::string_view shamsi, std::string_view miladi,
                       std::string_view qamari, Language language);
-
-// From now to the next local midnight, at least a millisecond.
-std::chrono::milliseconds UntilNextMidnight(const LocalDateTime& now);
 
 }  // namespace tarvex::app

@@ -18,12 +18,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
-#include <chrono>
 
 #include "calendar/miladi_rule.h"
 #include "platform/fonts.h"
+#include "platform/qt_single_shot.h"
 #include "platform/qt_text.h"
-#include "platform/qt_ticker.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::month {
@@ -46,7 +45,6 @@ constexpr int kChosenFillAlpha = 70;
 constexpr int kTodayFrameWidth = 2;
 constexpr int kWheelStep = 120;  // one notch of a mouse wheel
 constexpr int kDaysInWeekStep = kDaysInWeek;
-constexpr std::chrono::milliseconds kDay = std::chrono::hours(24);
 // The chosen day's pane is at least this many widths of the letter M wide, and as wide as its
 // longest date.
 constexpr int kPaneEms = 16;
@@ -206,19 +204,19 @@ class DayCell final : public QAbstractButton {
 };
 
 MonthDialog::MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
-                         const Clock& clock, QWidget* parent, std::unique_ptr<Ticker> midnight)
+                         const Clock& clock, QWidget* parent, std::unique_ptr<SingleShot> midnight)
     : QDialog(parent, Qt::Window),
       clock_(clock),
       model_(rules, language, events, todayOfClock()),
-      midnight_(midnight ? std::move(midnight) : std::make_unique<QtTicker>()) {
+      midnight_(midnight ? std::move(midnight) : std::make_unique<QtSingleShot>()),
+      dateChange_(clock, *midnight_, [this] { dateChanged(); }) {
     setObjectName(QStringLiteral("MonthDialog"));
     setWindowIcon(widgets::ProgramIcon(widgets::IconId::Window));
     setFont(WindowFont());
     build();
     applyLanguage();
     refresh(true);
-    midnight_->onTick([this] { dateMayHaveChanged(); });
-    armMidnight();
+    dateChange_.start();
 }
 
 MonthDialog::~MonthDialog() = default;
@@ -489,24 +487,9 @@ std::int64_t MonthDialog::todayOfClock() const {
     return cal::daysFromMiladi(now.year, now.month, now.day);
 }
 
-void MonthDialog::armMidnight() {
-    // Wakes at the next local midnight; the clock is asked again then, so a wake that comes
-    // early, late or after the clock was set only re-arms.
-    const LocalDateTime now = clock_.now();
-    const auto sinceMidnight = std::chrono::hours(now.hour) + std::chrono::minutes(now.minute) +
-                               std::chrono::seconds(now.second) +
-                               std::chrono::milliseconds(now.millisecond);
-    const auto left = kDay - std::chrono::duration_cast<std::chrono::milliseconds>(sinceMidnight);
-    midnight_->start(std::max(left, std::chrono::milliseconds(1)));
-}
-
-void MonthDialog::dateMayHaveChanged() {
-    const std::int64_t today = todayOfClock();
-    if (today != model_.today()) {
-        model_.setToday(today);
-        refresh(false);
-    }
-    armMidnight();
+void MonthDialog::dateChanged() {
+    model_.setToday(todayOfClock());
+    refresh(false);
 }
 
 }  // namespace tarvex::month

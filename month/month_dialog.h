@@ -12,7 +12,8 @@
 #include "commands/language.h"
 #include "month/month_model.h"
 #include "platform/clock.h"
-#include "platform/ticker.h"
+#include "platform/date_change_watch.h"
+#include "platform/single_shot.h"
 
 class QLabel;
 class QToolButton;
@@ -25,10 +26,10 @@ class DayCell;
 class MonthDialog final : public QDialog {
     Q_OBJECT
   public:
-    // midnight wakes the window at the date change; a Qt timer when none is given.
+    // midnight is the wait for the date change; the program's own when none is given.
     MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
                 const Clock& clock, QWidget* parent = nullptr,
-                std::unique_ptr<Ticker> midnight = nullptr);
+                std::unique_ptr<SingleShot> midnight = nullptr);
     ~MonthDialog() override;
 
     const MonthModel& model() const { return model_; }
@@ -44,14 +45,14 @@ class MonthDialog final : public QDialog {
     void build();
     void refresh(bool focusChosen);
     void applyLanguage();
-    void armMidnight();
-    void dateMayHaveChanged();
+    void dateChanged();
     bool moveByKey(int key, Qt::KeyboardModifiers modifiers);
     std::int64_t todayOfClock() const;
 
     const Clock& clock_;
     MonthModel model_;
-    std::unique_ptr<Ticker> midnight_;
+    std::unique_ptr<SingleShot> midnight_;
+    DateChangeWatch dateChange_;
     int wheelTurn_ = 0;
 
     QLabel* title_ = nullptr;

@@ -7,7 +7,7 @@
 #include "month/month_dialog.h"
 #include "month/program_events.h"
 #include "platform/clock.h"
-#include "platform/ticker.h"
+#include "platform/single_shot.h"
 #include "screenshots/desktop_look.h"
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
@@ -24,7 +24,7 @@ void renderMonth(const QDir& out, const char* file, Language language) {
     const FixedClock clock(kNowruz1404);
     const month::EventIndex events(month::ReadEventsFile(month::ShippedEventsText()).events);
     month::MonthDialog window(kPictureRules, language, events, clock, nullptr,
-                              std::make_unique<ManualTicker>());
+                              std::make_unique<ManualSingleShot>());
     window.show();
     shots::WithBalloon(window).save(out.filePath(QString::fromLatin1(file)));
 }

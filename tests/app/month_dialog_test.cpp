@@ -38,10 +38,10 @@ const EventIndex& Shipped() {
 class MonthWindowTest : public ::testing::Test {
   protected:
     void open(Language language = Language()) {
-        auto ticker = std::make_unique<ManualTicker>();
-        midnight_ = ticker.get();
+        auto wait = std::make_unique<ManualSingleShot>();
+        midnight_ = wait.get();
         window_ = std::make_unique<MonthDialog>(kOfficial, language, Shipped(), clock_, nullptr,
-                                                std::move(ticker));
+                                                std::move(wait));
         tarvex::testing::ShowActive(*window_);
     }
     QString label(const char* name) const {
@@ -53,7 +53,7 @@ class MonthWindowTest : public ::testing::Test {
     }
 
     FixedClock clock_{{2025, 3, 21, 23, 59, 0, 0}};
-    ManualTicker* midnight_ = nullptr;
+    ManualSingleShot* midnight_ = nullptr;
     std::unique_ptr<MonthDialog> window_;
 };
 
@@ -120,24 +120,24 @@ TEST_F(MonthWindowTest, EachDayHasANameAndTheChosenDayItsEvents) {
 
 TEST_F(MonthWindowTest, TurnsToTheNewDayAtMidnightOnly) {
     open();
-    EXPECT_EQ(midnight_->interval(), std::chrono::minutes(1));
+    EXPECT_EQ(midnight_->wait(), std::chrono::minutes(1));
     // A wake a little early changes nothing and waits for the rest.
     clock_.set({2025, 3, 21, 23, 59, 30, 0});
-    midnight_->advance();
+    midnight_->elapse();
     EXPECT_EQ(window_->model().today(), kNowruz1404);
-    EXPECT_EQ(midnight_->interval(), std::chrono::seconds(30));
+    EXPECT_EQ(midnight_->wait(), std::chrono::seconds(30));
     clock_.set({2025, 3, 22, 0, 0, 0, 5});
-    midnight_->advance();
+    midnight_->elapse();
     EXPECT_EQ(window_->model().today(), kNowruz1404 + 1);
     EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 1);
     EXPECT_TRUE(tarvex::testing::Find<QWidget>(*window_, "day7")
                     ->accessibleName()
                     .endsWith(QStringLiteral("امروز")));
-    EXPECT_EQ(midnight_->interval(), std::chrono::hours(24) - std::chrono::milliseconds(5));
+    EXPECT_EQ(midnight_->wait(), std::chrono::hours(24) - std::chrono::milliseconds(5));
 }
 
-// The tools menu's last item opens the window, a second time brings the same one forward, and
-// a bad line of the user's own events file is told once.
+// The tools menu's last item and the tray's month item open the window, a second time brings
+// the same one forward, and a bad line of the user's own events file is told once.
 TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     QTemporaryDir config;
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
@@ -160,7 +160,14 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     EXPECT_EQ(items.back()->text(), qt(main_texts::kMonthCalendar));
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
 
-    items.back()->trigger();
+    emit tray.monthRequested();
+    const auto shown = [] {
+        const auto windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.begin(), windows.end(), [](QWidget* window) {
+            return window->objectName() == QStringLiteral("MonthDialog") && window->isVisible();
+        });
+    };
+    EXPECT_EQ(shown(), 1);
     items.back()->trigger();
     const auto windows = QApplication::topLevelWidgets();
     const auto months = std::count_if(windows.begin(), windows.end(), [](QWidget* window) {

@@ -2,6 +2,7 @@
 // main window with it on: the icon placed as the window shows, its day and three-date tooltip,
 // the redraw at the date change only, and the settings window turning it on and off at once.
 #include "app/tray_day.h"
+#include "platform/date_change_watch.h"
 
 #include <gtest/gtest.h>
 

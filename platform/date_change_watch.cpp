@@ -1,19 +1,28 @@
 // The date change watch over a single wait.
-#include "app/date_change_watch.h"
+#include "platform/date_change_watch.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "app/tray_day.h"
-
-namespace tarvex::app {
+namespace tarvex {
 
 namespace {
+
+constexpr std::chrono::milliseconds kDay = std::chrono::hours(24);
 
 bool sameDate(const LocalDateTime& a, const LocalDateTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
 }  // namespace
+
+std::chrono::milliseconds UntilNextMidnight(const LocalDateTime& now) {
+    using namespace std::chrono;
+    const milliseconds sinceMidnight =
+        hours(now.hour) + minutes(now.minute) + seconds(now.second) + milliseconds(now.millisecond);
+    // Within a leap second (23:59:60) midnight has passed already: the wait is as short as can be.
+    return std::max(kDay - sinceMidnight, milliseconds(1));
+}
 
 DateChangeWatch::DateChangeWatch(const Clock& clock, SingleShot& wait,
                                  std::function<void()> changed)
@@ -46,4 +55,4 @@ void DateChangeWatch::woke() {
         changed_();
 }
 
-}  // namespace tarvex::app
+}  // namespace tarvex

@@ -2,12 +2,16 @@
 // clock at a time, and at its end a look at the clock.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/clock.h"
 #include "platform/single_shot.h"
 
-namespace tarvex::app {
+namespace tarvex {
+
+// From now to the next local midnight, at least a millisecond.
+std::chrono::milliseconds UntilNextMidnight(const LocalDateTime& now);
 
 class DateChangeWatch {
   public:
@@ -30,4 +34,4 @@ class DateChangeWatch {
     LocalDateTime seen_;  // only its date counts
 };
 
-}  // namespace tarvex::app
+}  // namespace tarvex
