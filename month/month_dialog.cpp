@@ -124,6 +124,7 @@ class DayCell final : public QAbstractButton {
         setObjectName(QStringLiteral("day%1").arg(index));
         setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        takeFonts();
     }
 
     void display(const CellView& view) {
@@ -135,8 +136,8 @@ class DayCell final : public QAbstractButton {
     }
 
     QSize sizeHint() const override {
-        const QFontMetrics large(Scaled(font(), kLargeScale, true));
-        const QFontMetrics small(Scaled(font(), kSmallScale, false));
+        const QFontMetrics large(largeFont_);
+        const QFontMetrics small(smallFont_);
         const int padding = static_cast<int>(fontMetrics().height() * kCellPadding);
         const int width = std::max(
             static_cast<int>(large.horizontalAdvance(QStringLiteral("30")) * kCellWidthInNumbers),
@@ -169,18 +170,16 @@ class DayCell final : public QAbstractButton {
         const QColor text = colours.color(QPalette::WindowText);
         const QColor main = WithAlpha(view_.red ? HolidayRed(colours) : text, dim);
 
-        const QFont largeFont = Scaled(font(), kLargeScale, true);
-        const QFont smallFont = Scaled(font(), kSmallScale, false);
         const int padding = static_cast<int>(fontMetrics().height() * kCellPadding);
-        const int smallHeight = QFontMetrics(smallFont).height();
+        const int smallHeight = smallHeight_;
         const QRect inner = rect().adjusted(padding, padding / 2, -padding, -padding / 2);
         const QRect top = inner.adjusted(0, 0, 0, -smallHeight);
         const QRect bottom(inner.left(), inner.bottom() - smallHeight, inner.width(), smallHeight);
 
-        painter.setFont(largeFont);
+        painter.setFont(largeFont_);
         painter.setPen(main);
         painter.drawText(top, Qt::AlignCenter, qt(view_.shamsiDay));
-        painter.setFont(smallFont);
+        painter.setFont(smallFont_);
         painter.setPen(WithAlpha(view_.red ? main : text, dim * kSmallAlpha));
         // The Miladi day stands at the left and the Qamari day at the right in either direction:
         // the sides the two calendars are written from.
@@ -198,9 +197,25 @@ class DayCell final : public QAbstractButton {
             QAbstractButton::keyPressEvent(event);
     }
 
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            takeFonts();
+        QAbstractButton::changeEvent(event);
+    }
+
   private:
+    // The two sizes of numbers, made once for the window's font rather than at every paint.
+    void takeFonts() {
+        largeFont_ = Scaled(font(), kLargeScale, true);
+        smallFont_ = Scaled(font(), kSmallScale, false);
+        smallHeight_ = QFontMetrics(smallFont_).height();
+    }
+
     MonthDialog& window_;
     CellView view_;
+    QFont largeFont_;
+    QFont smallFont_;
+    int smallHeight_ = 0;
 };
 
 MonthDialog::MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
