@@ -22,9 +22,8 @@ void RunPageDowns(benchmark::State& state, bool withPaint) {
     const tarvex::FixedClock clock(kToday);
     const tarvex::month::EventIndex events(
         tarvex::month::ReadEventsFile(tarvex::month::ShippedEventsText()).events);
-    tarvex::month::MonthDialog window(tarvex::cal::kDefaultRules, tarvex::Language(), events,
-                                      clock, nullptr,
-                                      std::make_unique<tarvex::ManualSingleShot>());
+    tarvex::month::MonthDialog window(tarvex::cal::kDefaultRules, tarvex::Language(), events, clock,
+                                      nullptr, std::make_unique<tarvex::ManualSingleShot>());
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

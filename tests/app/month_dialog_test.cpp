@@ -168,7 +168,19 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
         });
     };
     EXPECT_EQ(shown(), 1);
+    // The open window is brought forward as the user left it, not made anew.
+    const auto findMonth = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* month = qobject_cast<MonthDialog*>(window); month && month->isVisible())
+                return month;
+        return static_cast<MonthDialog*>(nullptr);
+    };
+    ASSERT_NE(findMonth(), nullptr);
+    findMonth()->findChild<QToolButton*>(QStringLiteral("nextMonth"))->click();
+    const std::int64_t moved = findMonth()->model().chosenDay();
     items.back()->trigger();
+    ASSERT_NE(findMonth(), nullptr);
+    EXPECT_EQ(findMonth()->model().chosenDay(), moved);
     const auto windows = QApplication::topLevelWidgets();
     const auto months = std::count_if(windows.begin(), windows.end(), [](QWidget* window) {
         return window->objectName() == QStringLiteral("MonthDialog") && window->isVisible();
@@ -176,6 +188,23 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     EXPECT_EQ(months, 1);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].find("line 1 skipped"), std::string::npos);
+
+    // Closed and opened again, the window reads the file afresh: the same fault is not told
+    // again, a new one is.
+    const auto closeMonth = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("MonthDialog"))
+                window->close();
+    };
+    closeMonth();
+    items.back()->trigger();
+    EXPECT_EQ(messages.messages.size(), 1u);
+    closeMonth();
+    std::ofstream(config.filePath(QStringLiteral("tarvex-events.tsv")).toStdString())
+        << "shamsi\t1\t1\t0\tخوب\tGood\nmiladi\t1\n";
+    items.back()->trigger();
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_NE(messages.messages[1].find("line 2 skipped"), std::string::npos);
     qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 

@@ -139,6 +139,11 @@ TEST(MonthPage, TheEndsOfTheRange) {
         const int first = CellOfDay(page, source.range.firstDay);
         for (int i = 0; i < kCellsOnPage; ++i) EXPECT_EQ(page.cells[i].inRange, i >= first);
         EXPECT_FALSE(page.cells[first].dates.hasQamari());  // 1 Muharram 1 comes in Tir
+        const std::int64_t muharram = source.range.firstQamariDay;
+        const cal::Ymd tir = cal::shamsiFromDays(rules, muharram);
+        BuildMonthPage(source, {tir.year, tir.month}, 0, page);
+        EXPECT_EQ(CellOn(page, muharram).dates.qamari, (cal::Ymd{1, 1, 1}));
+        EXPECT_FALSE(CellOn(page, muharram - 1).dates.hasQamari());
 
         BuildMonthPage(source, {4000, 12}, 0, page);
         const int last = CellOfDay(page, source.range.lastDay);
