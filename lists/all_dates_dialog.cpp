@@ -15,15 +15,14 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <utility>
 
 #include "lists/list_dialog.h"
 #include "lists/list_texts.h"
-#include "lists/year_days.h"
 #include "platform/atomic_file_writer.h"
 #include "platform/fonts.h"
 #include "platform/grid_check.h"
 #include "widgets/decorations/clip_player.h"
-#include "widgets/decorations/colour_list.h"
 
 namespace tarvex::lists {
 
@@ -150,9 +149,6 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
                            table_->horizontalHeader()->sizeHint().height() +
                                kRowsInView * rowHeight + table_->frameWidth() * 2);
 
-    saveList_ = new deco::ColourList(this);
-    saveList_->setObjectName(QStringLiteral("saveList"));
-    saveList_->hide();
     saveButton_ = new QPushButton(qt(texts::kSaveButton), this);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setAutoDefault(false);
@@ -201,7 +197,7 @@ void CDateKolDlg::dressHeader() {
 }
 
 void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
-    const AllDatesOutcome outcome = BuildAllDates(Utf16Of(yearField_->text()), weekdayFilter);
+    AllDatesOutcome outcome = BuildAllDates(Utf16Of(yearField_->text()), weekdayFilter);
     showTable(outcome);
     PlayAnimalClip(*clip_, outcome.animalClip);
     if (outcome.message) {
@@ -214,14 +210,8 @@ void CDateKolDlg::build(std::optional<std::string_view> weekdayFilter) {
         leapLabel_->setText(qt(*outcome.leapLabel));
     if (outcome.animalName)
         animalButton_->setText(qt(*outcome.animalName));
-    if (outcome.saveLines) {
-        QList<deco::ColourList::Line> lines;
-        lines.reserve(static_cast<qsizetype>(outcome.saveLines->size()));
-        for (const std::string& line : *outcome.saveLines)
-            lines.append({kPaletteBlack, kPaletteWhite, qt(line)});
-        saveList_->clearLines();
-        saveList_->addLines(lines);
-    }
+    if (outcome.saveLines)
+        lines_.replace(std::move(*outcome.saveLines));
 }
 
 void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
@@ -235,7 +225,7 @@ void CDateKolDlg::showTable(const AllDatesOutcome& outcome) {
 }
 
 void CDateKolDlg::saveList() {
-    SaveColourList(*saveList_, list_files::kAllDates, chooser_, files_, messages_);
+    lines_.save(chooser_, files_, messages_);
 }
 
 void CDateKolDlg::done(int result) {

@@ -1,6 +1,6 @@
 // CDateKolDlg: the all-dates table. Enter shows every day of the typed Shamsi year with its
 // weekday and its Shamsi, Miladi and Qamari dates; the weekday filter narrows it to one weekday;
-// a hidden list holds the same days for saving.
+// the save writes the same days as the lines the model made of them.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +17,6 @@ class QTableWidget;
 
 namespace tarvex::deco {
 class ClipPlayer;
-class ColourList;
 }  // namespace tarvex::deco
 
 namespace tarvex::lists {
@@ -28,6 +27,7 @@ class CDateKolDlg final : public QDialog {
     CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
                 QWidget* parent = nullptr);
 
+    // Writes the lines of the last build the model accepted, the header line first.
     void saveList();
     void done(int result) override;
 
@@ -49,8 +49,8 @@ class CDateKolDlg final : public QDialog {
     deco::ClipPlayer* clip_ = nullptr;
     QComboBox* filter_ = nullptr;
     QTableWidget* table_ = nullptr;
-    deco::ColourList* saveList_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    SavableList lines_{list_files::kAllDates};
     int filledRows_ = 0;  // rows from 0 that may hold text
 };
 

@@ -67,7 +67,7 @@ void openModally(QWidget* parent, Reporter& messages) {
 LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& chooser,
                                FileWriter& files, Reporter& messages, QWidget* parent)
     : QDialog(parent),
-      fileDefaults_(kind.fileDefaults),
+      lines_(kind.fileDefaults, kind.lines()),
       chooser_(chooser),
       files_(files),
       messages_(messages) {
@@ -82,7 +82,7 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     list_->setMinimumSize(DesktopSized(kListWidth), DesktopSized(kListHeight));
     NameAfterWindow(*list_);
     QList<deco::ColourList::Line> lines;
-    for (const std::string& line : kind.lines())
+    for (const std::string& line : lines_.lines())
         lines.append({kPaletteBlue, kPaletteWhite, qt(line)});
     list_->addLines(lines);
 
@@ -122,7 +122,7 @@ void LeapListDialog::attachTooltip(const LeapListKind& kind) {
 }
 
 void LeapListDialog::saveList() {
-    SaveColourList(*list_, fileDefaults_, chooser_, files_, messages_);
+    SaveShownList(lines_, *list_, chooser_, files_, messages_);
 }
 
 CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& messages,
@@ -132,7 +132,9 @@ CLeapYearDlg::CLeapYearDlg(SaveFileChooser& chooser, FileWriter& files, Reporter
 }
 
 void CLeapYearDlg::showYearDetail(int line) {
-    CMOONDlg detail(YearDetailOf(list_->lineText(line).toStdString()), this);
+    const std::vector<std::string>& years = lines_.lines();
+    const bool listed = line >= 0 && static_cast<std::size_t>(line) < years.size();
+    CMOONDlg detail(YearDetailOf(listed ? years[static_cast<std::size_t>(line)] : ""), this);
     detail.exec();
 }
 

@@ -31,7 +31,8 @@ struct LeapListKind {
 class LeapListDialog : public QDialog {
     Q_OBJECT
   public:
-    // Writes every line of the list to the file the chooser names, as byte text.
+    // Writes the model's years, which the list shows, to the file the chooser names, as byte
+    // text.
     void saveList();
 
   protected:
@@ -40,12 +41,12 @@ class LeapListDialog : public QDialog {
 
     void showEvent(QShowEvent* event) override;
 
+    const SavableList lines_;
     deco::ColourList* list_ = nullptr;
 
   private:
     void attachTooltip(const LeapListKind& kind);
 
-    ListFileDefaults fileDefaults_;
     SaveFileChooser& chooser_;
     FileWriter& files_;
     Reporter& messages_;

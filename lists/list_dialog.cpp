@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <string>
-#include <vector>
 
 #include "commands/command_texts.h"
 #include "lists/list_texts.h"
@@ -24,22 +22,6 @@ namespace {
 constexpr const char* kWidestYear = "000000";
 constexpr int kAnimalHeight = 35;
 constexpr int kAnimalRowSpacing = 8;
-
-// Passes the question on and notes whether the user chose a file.
-class NotingChooser final : public SaveFileChooser {
-  public:
-    explicit NotingChooser(SaveFileChooser& chooser) : chooser_(chooser) {}
-    std::optional<std::string> chooseFile(const SaveRequest& request) override {
-        auto path = chooser_.chooseFile(request);
-        chosen_ = path.has_value();
-        return path;
-    }
-    bool chosen() const { return chosen_; }
-
-  private:
-    SaveFileChooser& chooser_;
-    bool chosen_ = false;
-};
 
 }  // namespace
 
@@ -87,15 +69,10 @@ QtSaveFileChooser ListFileChooser() {
     return QtSaveFileChooser(list_texts::kFileTypes, list_texts::kDefaultExtension);
 }
 
-void SaveColourList(deco::ColourList& list, const ListFileDefaults& defaults,
-                    SaveFileChooser& chooser, FileWriter& files, Reporter& messages) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(list.lineCount()));
-    for (int i = 0; i < list.lineCount(); ++i) lines.push_back(list.lineText(i).toStdString());
-    NotingChooser noting(chooser);
-    SaveListToFile(lines, defaults, noting, files, messages);
-    if (noting.chosen() && list.lineCount() > 0)
-        list.setCurrentRow(list.lineCount() - 1);
+void SaveShownList(const SavableList& lines, deco::ColourList& shown, SaveFileChooser& chooser,
+                   FileWriter& files, Reporter& messages) {
+    if (lines.save(chooser, files, messages) != SaveOutcome::NoFileChosen && shown.lineCount() > 0)
+        shown.setCurrentRow(shown.lineCount() - 1);
 }
 
 void PlayAnimalClip(deco::ClipPlayer& clip, int number) {

@@ -1,5 +1,5 @@
 // What the list windows share: the year field and its colours, the animal row, the save chooser,
-// the models' UTF-8 texts as Qt strings, and saving a colour list's lines.
+// the models' UTF-8 texts as Qt strings, and saving the lines a list shows.
 #pragma once
 
 #include <QColor>
@@ -50,11 +50,11 @@ QHBoxLayout* MakeAnimalRow(QWidget* parent, QPushButton& animalButton, deco::Cli
 // The save dialog of the list windows: text files or Word documents, ".txt" added to a bare name.
 QtSaveFileChooser ListFileChooser();
 
-// Saves every line of the list through SaveListToFile. Once a file was chosen the list's last
-// line is the selected one, as reading the lines out one by one leaves it; a cancelled choice
-// leaves the list as it was.
-void SaveColourList(deco::ColourList& list, const ListFileDefaults& defaults,
-                    SaveFileChooser& chooser, FileWriter& files, Reporter& messages);
+// Saves the model's lines, which the list shows. Once a file was chosen the shown list's last line
+// is the selected one, as the list windows have always marked the end of a save; a cancelled
+// choice leaves the list as it was.
+void SaveShownList(const SavableList& lines, deco::ColourList& shown, SaveFileChooser& chooser,
+                   FileWriter& files, Reporter& messages);
 
 // Starts the clip of a year's animal from its first frame; 0 leaves the animation as it is.
 void PlayAnimalClip(deco::ClipPlayer& clip, int number);

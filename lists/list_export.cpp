@@ -53,17 +53,22 @@ std::string EncodeListFile(const std::vector<std::string>& lines, SaveLayout lay
     return bytes;
 }
 
-bool SaveListToFile(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
-                    SaveFileChooser& chooser, FileWriter& files, Reporter& reporter) {
+SaveOutcome SaveList(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
+                     SaveFileChooser& chooser, FileWriter& files, Reporter& reporter) {
     const std::optional<std::string> path = chooser.chooseFile({defaults.fileName, defaults.title});
     if (!path)
-        return false;
+        return SaveOutcome::NoFileChosen;
     const auto failure = files.write(*path, EncodeListFile(lines, defaults.layout));
     if (failure) {
         reporter.report(std::string(list_texts::kSaveFailed) + "\n" + *path + "\n" + *failure);
-        return false;
+        return SaveOutcome::Refused;
     }
-    return true;
+    return SaveOutcome::Written;
+}
+
+bool SaveListToFile(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
+                    SaveFileChooser& chooser, FileWriter& files, Reporter& reporter) {
+    return SaveList(lines, defaults, chooser, files, reporter) == SaveOutcome::Written;
 }
 
 }  // namespace tarvex

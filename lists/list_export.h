@@ -1,10 +1,11 @@
 // Saving a list to a file: the six lists' default names, titles and layouts, the two layouts
-// byte for byte, and the save through the chooser and the file writer.
+// byte for byte, the save through the chooser and the file writer, and the lines a window saves.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/reporter.h"
@@ -44,9 +45,37 @@ inline constexpr ListFileDefaults kAllDates{"All Dates List", "Tarvex-Save All D
 // The bytes of a list file: the lines (UTF-8), each followed by CR LF, in the layout.
 std::string EncodeListFile(const std::vector<std::string>& lines, SaveLayout layout);
 
-// Asks for a file and writes the list into it whole; a failed write is reported. True when
-// written.
+enum class SaveOutcome {
+    NoFileChosen,  // the chooser was cancelled; nothing was written
+    Written,
+    Refused,  // the write failed and was reported; the file is as it was
+};
+
+// Asks for a file and writes the list into it whole; a failed write is reported.
+SaveOutcome SaveList(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
+                     SaveFileChooser& chooser, FileWriter& files, Reporter& reporter);
+// The same, true when written.
 bool SaveListToFile(const std::vector<std::string>& lines, const ListFileDefaults& defaults,
                     SaveFileChooser& chooser, FileWriter& files, Reporter& reporter);
+
+// A list window's lines as its model made them: the window shows them and its save writes
+// exactly them, as tarvex-cli writes the same model's lines. A window whose build is refused
+// leaves them as they were.
+class SavableList {
+  public:
+    explicit SavableList(const ListFileDefaults& defaults, std::vector<std::string> lines = {})
+        : defaults_(defaults), lines_(std::move(lines)) {}
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    void replace(std::vector<std::string> lines) { lines_ = std::move(lines); }
+
+    SaveOutcome save(SaveFileChooser& chooser, FileWriter& files, Reporter& reporter) const {
+        return SaveList(lines_, defaults_, chooser, files, reporter);
+    }
+
+  private:
+    ListFileDefaults defaults_;
+    std::vector<std::string> lines_;
+};
 
 }  // namespace tarvex

@@ -33,6 +33,13 @@ std::string dayLine(std::string_view weekday, const std::string& yearText, int m
 
 }  // namespace
 
+std::vector<std::string> LineTexts(const std::vector<ListLine>& lines) {
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    for (const ListLine& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
 YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language language) {
     const int year = ReadYearField(yearText);
     YearListOutcome outcome;

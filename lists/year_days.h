@@ -31,6 +31,9 @@ struct YearListOutcome {
     std::optional<std::vector<ListLine>> lines;
 };
 
+// The lines' texts, which the window's save writes.
+std::vector<std::string> LineTexts(const std::vector<ListLine>& lines);
+
 // The texts are English when the language's labels are.
 YearListOutcome BuildShamsiYearList(std::u16string_view yearText, Language language);
 YearListOutcome BuildMiladiYearList(std::u16string_view yearText);

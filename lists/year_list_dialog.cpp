@@ -48,7 +48,7 @@ QLabel* makeLeapLabel(QWidget* parent, const char* name) {
 
 YearListDialog::YearListDialog(const ListFileDefaults& defaults, SaveFileChooser& chooser,
                                FileWriter& files, Reporter& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), defaults_(defaults), chooser_(chooser), files_(files) {
+    : QDialog(parent), messages_(messages), lines_(defaults), chooser_(chooser), files_(files) {
     yearField_ = MakeYearField(this, "yearField");
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("dayList"));
@@ -56,7 +56,7 @@ YearListDialog::YearListDialog(const ListFileDefaults& defaults, SaveFileChooser
 }
 
 void YearListDialog::saveList() {
-    SaveColourList(*list_, defaults_, chooser_, files_, messages_);
+    SaveShownList(lines_, *list_, chooser_, files_, messages_);
 }
 
 void YearListDialog::showLines(const YearListOutcome& outcome) {
@@ -74,6 +74,7 @@ void YearListDialog::showLines(const YearListOutcome& outcome) {
         lines.append({line.textColour, line.backColour, qt(line.text)});
     list_->clearLines();
     list_->addLines(lines);
+    lines_.replace(LineTexts(*outcome.lines));
 }
 
 void YearListDialog::keyPressEvent(QKeyEvent* event) {

@@ -26,6 +26,7 @@ namespace tarvex::lists {
 class YearListDialog : public QDialog {
     Q_OBJECT
   public:
+    // Writes the lines of the last year the model accepted, which the list shows.
     void saveList();
 
   protected:
@@ -34,7 +35,8 @@ class YearListDialog : public QDialog {
 
     // Builds the list of the typed year.
     virtual void build() = 0;
-    // Shows what the model changed: the field's leap colour, the lines, the message.
+    // Shows what the model changed: the field's leap colour, the lines, the message; the lines
+    // are also the ones the save writes.
     void showLines(const YearListOutcome& outcome);
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -44,7 +46,7 @@ class YearListDialog : public QDialog {
     Reporter& messages_;
 
   private:
-    ListFileDefaults defaults_;
+    SavableList lines_;
     SaveFileChooser& chooser_;
     FileWriter& files_;
 };

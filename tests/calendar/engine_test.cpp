@@ -2,7 +2,10 @@
 // list's exception, the year-start list's early years, refusals and their messages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,12 +109,61 @@ TEST(Engine, ConversionsGiveTheirTextsAndRefusals) {
     }
 }
 
+// A Miladi date counted plainly, for checking the engine's far answers another way.
+struct PlainDate {
+    std::int64_t year;
+    int month;
+    int day;
+    auto operator<=>(const PlainDate&) const = default;
+    // As the engine writes a date: the year in full, the month and day in two digits.
+    std::string text() const {
+        const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+        return std::to_string(year) + "/" + twoDigits(month) + "/" + twoDigits(day);
+    }
+};
+
+std::int64_t floorMod(std::int64_t value, std::int64_t by) {
+    return (value % by + by) % by;
+}
+
+bool isPlainLeap(std::int64_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int plainYearLength(std::int64_t year) {
+    return isPlainLeap(year) ? 366 : 365;
+}
+
+int plainMonthLength(std::int64_t year, int month) {
+    constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kLengths[month - 1] + (month == 2 && isPlainLeap(year) ? 1 : 0);
+}
+
+// The Miladi date `days` after `from` (before it, for fewer than none), one step at a time: whole
+// 400-year cycles of 146097 days, then single years, then months.
+PlainDate plainMiladiAfter(PlainDate from, std::int64_t days) {
+    constexpr std::int64_t kCycleYears = 400;
+    constexpr std::int64_t kCycleDays = 146097;
+    std::int64_t year = from.year;
+    std::int64_t dayOfYear = days + from.day - 1;  // from 1 January of year, 0 on that day
+    for (int month = 1; month < from.month; ++month) dayOfYear += plainMonthLength(year, month);
+    const std::int64_t cycles = (dayOfYear - floorMod(dayOfYear, kCycleDays)) / kCycleDays;
+    year += cycles * kCycleYears;
+    dayOfYear -= cycles * kCycleDays;
+    for (; dayOfYear >= plainYearLength(year); ++year) dayOfYear -= plainYearLength(year);
+    int month = 1;
+    for (; dayOfYear >= plainMonthLength(year, month); ++month)
+        dayOfYear -= plainMonthLength(year, month);
+    return {year, month, static_cast<int>(dayOfYear) + 1};
+}
+
 TEST(Engine, AbsurdFieldsGiveAnAnswerWithoutOverflow) {
     tarvex::test::RecordingReporter reporter;
     CShamsi engine(reporter);
     constexpr int kMax = 2147483647;
     constexpr int kMin = -2147483647 - 1;
-    for (int field : {kMax, kMin, -1, 0}) {
+    constexpr int kAbsurd[] = {kMax, kMin, -1, 0};
+    for (int field : kAbsurd) {
         for (int which = 0; which < 3; ++which) {
             const int y = which == 0 ? field : 1400;
             const int m = which == 1 ? field : 6;
@@ -126,6 +178,65 @@ TEST(Engine, AbsurdFieldsGiveAnAnswerWithoutOverflow) {
             (void)engine.MiladiWeekdayName(y, m, d, true, true);
         }
     }
+
+    // Day `field` of month 6 of year 1400 is field - 1 days after the month's first day, however
+    // far that is: the answer names that day, counted plainly in Miladi dates, unless the day
+    // comes before the first day of the answer's calendar, where the answer is empty. An answer
+    // in Shamsi or Qamari dates is taken back to Miladi by the engine's ordinary conversion.
+    constexpr PlainDate kNoFirstDay{std::numeric_limits<std::int64_t>::min(), 1, 1};
+    constexpr PlainDate kShamsiFirstDay{622, 3, 22};
+    constexpr PlainDate kQamariFirstDay{622, 7, 18};
+    // The first days of the months, in Miladi dates.
+    constexpr PlainDate kShahrivar1400{2021, 8, 23};
+    constexpr PlainDate kJune1400{1400, 6, 1};
+    constexpr PlainDate kJumadaAlThani1400{1980, 4, 16};
+    const struct {
+        const char* name;
+        Operation operation;
+        PlainDate firstOfMonth;  // in Miladi dates
+        Operation toMiladi;      // nullptr: the answer is in Miladi dates
+        PlainDate firstDay;
+    } conversions[] = {
+        {"s2m", &CShamsi::ShamsiToMiladi, kShahrivar1400, nullptr, kNoFirstDay},
+        {"q2m", &CShamsi::QamariToMiladi, kJumadaAlThani1400, nullptr, kNoFirstDay},
+        {"m2s", &CShamsi::MiladiToShamsi, kJune1400, &CShamsi::ShamsiToMiladi, kShamsiFirstDay},
+        {"q2s", &CShamsi::QamariToShamsi, kJumadaAlThani1400, &CShamsi::ShamsiToMiladi,
+         kShamsiFirstDay},
+        {"m2q", &CShamsi::MiladiToQamari, kJune1400, &CShamsi::QamariToMiladi, kQamariFirstDay},
+        {"s2q", &CShamsi::ShamsiToQamari, kShahrivar1400, &CShamsi::QamariToMiladi,
+         kQamariFirstDay},
+    };
+    for (int field : kAbsurd) {
+        const std::int64_t later = std::int64_t{field} - 1;
+        for (const auto& c : conversions) {
+            const std::string label = std::string(c.name) + " 1400/6/" + std::to_string(field);
+            const PlainDate day = plainMiladiAfter(c.firstOfMonth, later);
+            const std::string answer = (engine.*c.operation)(1400, 6, field);
+            std::string named = answer;
+            int y = 0, m = 0, d = 0;
+            if (c.toMiladi != nullptr && std::sscanf(answer.c_str(), "%d/%d/%d", &y, &m, &d) == 3)
+                named = (engine.*c.toMiladi)(y, m, d);
+            EXPECT_EQ(named, day < c.firstDay ? "" : day.text()) << label << " gave " << answer;
+        }
+        // 1 Shahrivar 1400 was a Monday (Saturday is 1), 1 June 1400 a Sunday (Sunday is 0).
+        EXPECT_EQ(engine.ShamsiWeekday(1400, 6, field).number, 1 + floorMod(2 + later, 7));
+        EXPECT_EQ(engine.MiladiWeekdayName(1400, 6, field).number, floorMod(later, 7));
+    }
+
+    // Months past the year's end count on the same way: month `field` of 1400 is a month of the
+    // year field / 12 years on (or back). Month kMin counts back to a year before 1, where a year
+    // typed as such is refused and one counted to is not, so that case is only run above.
+    for (int field : {kMax, -1, 0}) {
+        const std::int64_t monthsOn = std::int64_t{field} - 1;
+        const int year = static_cast<int>(1400 + (monthsOn - floorMod(monthsOn, 12)) / 12);
+        const int month = static_cast<int>(floorMod(monthsOn, 12)) + 1;
+        for (const auto& c : conversions) {
+            EXPECT_EQ((engine.*c.operation)(1400, field, 15),
+                      (engine.*c.operation)(year, month, 15))
+                << c.name << " 1400/" << field << "/15 against " << year << "/" << month << "/15";
+        }
+    }
+
     // The largest year still goes there and back.
     const std::string far = engine.ShamsiToMiladi(kMax, 1, 1);
     ASSERT_EQ(far.size(), 16u);

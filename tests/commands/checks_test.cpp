@@ -1,9 +1,12 @@
-// The check list of each command: which text fails where, with which message, emptying what.
+// The check list of each command: which text fails where, with which message, emptying what, and
+// the order of the checks, pinned by texts that fail two of them at once.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calendar/messages.h"
 #include "commands/checks.h"
+#include "commands/command_texts.h"
 
 namespace {
 
@@ -103,6 +106,69 @@ TEST(Checks, EachCommandRunsItsOwnListInItsOwnOrder) {
             EXPECT_TRUE(check.passed()) << label << ": " << check.failure->message;
             continue;
         }
+        ASSERT_FALSE(check.passed()) << label;
+        EXPECT_EQ(check.failure->message, c.message) << label;
+        EXPECT_EQ(check.failure->emptied, c.emptied) << label;
+    }
+}
+
+struct TwoChecksCase {
+    Command command;
+    const char16_t* text;
+    const char* fails;         // the two neighbouring checks the text fails, in the list's order
+    std::string_view message;  // the first one's
+    unsigned emptied = kResultFields;
+};
+
+// Each text passes every check before a pair of neighbours and fails both, so only the first of
+// them may answer: swapping two neighbouring checks of a command fails a row, save for four pairs
+// whose swap changes no answer at all: 30 Esfand is never a month or day too large (Shamsi to
+// Miladi, Shamsi to Qamari), a Shamsi date before 26 Tir of year 1 is never after year 4000, and
+// in the Qamari list a year before 1 and a month or day too large answer alike.
+TEST(Checks, ATextFailingTwoChecksGetsTheFirstOnesAnswer) {
+    namespace text = tarvex::command_texts;
+    namespace message = tarvex::messages;
+    const TwoChecksCase cases[] = {
+        {S2M, u"", "empty, year before 1", text::kEnterDateWithStop},
+        {S2M, u"abc", "year before 1, no slashes", text::kInputWrong},
+        {S2M, u"1389-12-30", "no slashes, 30 Esfand of a common year", text::kBadFormat},
+        {S2M, u"5000/13/01", "month too large, after 4000", text::kDateWrong},
+
+        {M2S, u"", "empty, no slashes", text::kEnterDate, 0},
+        {M2S, u"2023-02-29", "no slashes, 29 February of a common year", text::kBadFormat},
+        {M2S, u"621/02/29", "29 February of a common year, year before 622",
+         message::kMiladiNotLeap},
+        {M2S, u"621/12/31", "year before 622, before 22 March 622", text::kBeforeMiladi622},
+        {M2S, u"622/02/32", "before 22 March 622, day too large", text::kBeforeShamsi1},
+        {M2S, u"5000/13/01", "month too large, after 19 March 4622", text::kDateWrong},
+
+        {S2Q, u"", "empty, no slashes", text::kEnterDate, 0},
+        {S2Q, u"1389-13-01", "no slashes, month too large", text::kBadFormat},
+        {S2Q, u"0/12/30", "30 Esfand of a common year, before 26 Tir 1", message::kShamsiNotLeap},
+
+        {M2Q, u"", "empty, no slashes", text::kEnterDate, 0},
+        {M2Q, u"2000-13-01", "no slashes, month too large", text::kBadFormat},
+        {M2Q, u"5000/13/01", "month too large, after 19 March 4622", text::kDateWrong},
+        {M2Q, u"4623/02/29", "after 19 March 4622, 29 February of a common year",
+         text::kAfterShamsi4000Short},
+        {M2Q, u"621/02/29", "29 February of a common year, year before 622",
+         message::kMiladiNotLeap},
+        {M2Q, u"621/12/31", "year before 622, before 18 July 622", text::kInputBeforeMiladi622},
+
+        // The two Qamari commands share one list.
+        {Q2S, u"", "empty, no slashes", text::kEnterDate, 0},
+        {Q2S, u"abc", "no slashes, year before 1", text::kBadFormat},
+        {Q2S, u"5000/13/01", "month too large, after 3 Jumada al-Thani 4123", text::kDateWrong},
+        {Q2M, u"", "empty, no slashes", text::kEnterDate, 0},
+        {Q2M, u"abc", "no slashes, year before 1", text::kBadFormat},
+        {Q2M, u"5000/13/01", "month too large, after 3 Jumada al-Thani 4123", text::kDateWrong},
+    };
+    for (const TwoChecksCase& c : cases) {
+        const auto check =
+            tarvex::CheckDateText(c.text, c.command, tarvex::Language::fromSetting(0));
+        const std::u16string_view typed(c.text);
+        const std::string label = std::to_string(static_cast<int>(c.command)) + " '" +
+                                  std::string(typed.begin(), typed.end()) + "': " + c.fails;
         ASSERT_FALSE(check.passed()) << label;
         EXPECT_EQ(check.failure->message, c.message) << label;
         EXPECT_EQ(check.failure->emptied, c.emptied) << label;

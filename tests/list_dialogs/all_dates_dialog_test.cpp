@@ -1,6 +1,6 @@
 // The all-dates window: Enter on a year, the weekday filter, refused years with and without the
-// filter, the save of the hidden list, and the table as it shows: headers in view, rows and
-// columns at the window's size.
+// filter, the save, and the table as it shows: headers in view, rows and columns at the window's
+// size.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +90,17 @@ struct Fixture {
         window.show();
         table = window.findChild<QTableWidget*>(QStringLiteral("dateTable"));
     }
+
+    // The lines the save button writes now, into a file of their own.
+    QStringList savedLines() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("saved.txt"));
+        chooser.answer = path.toStdString();
+        QTest::mouseClick(Find<QPushButton>(window, "saveButton"), Qt::LeftButton);
+        QStringList lines = CountedText(ReadBytes(path)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.takeLast(), QString());  // after the last line's end
+        return lines;
+    }
 };
 
 TEST(AllDatesTable, OpensEmptyWithNoFilterChosen) {
@@ -124,7 +135,7 @@ TEST(AllDatesTable, EnterShowsEveryDayOfTheYearWithTheHeaderRow) {
               qt(names::kAnimals[(1 + 5) % 12].name));
     EXPECT_EQ(Find<deco::ClipPlayer>(f.window, "animalClip")->clip(),
               names::kAnimals[(1 + 5) % 12].clip);
-    EXPECT_EQ(Find<deco::ColourList>(f.window, "saveList")->lineCount(), days + 1);
+    EXPECT_EQ(f.savedLines().size(), days + 1);
     EXPECT_TRUE(f.messages.messages.empty());
 
     EnterYear(f.window, QStringLiteral("1404"));
@@ -147,8 +158,6 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
     const int rows = FilledRows(*f.table);
     EXPECT_TRUE(rows == 52 || rows == 53) << rows;
     for (int row = 1; row <= rows; ++row) EXPECT_EQ(Cell(*f.table, row, 0), friday) << row;
-    auto* saveList = Find<deco::ColourList>(f.window, "saveList");
-    EXPECT_EQ(saveList->lineCount(), rows + 1);
 
     QTest::mouseClick(Find<QPushButton>(f.window, "saveButton"), Qt::LeftButton);
     ASSERT_EQ(f.chooser.asked.size(), 1u);
@@ -160,7 +169,6 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
                             QStringLiteral("     ") + qt(list_texts::kSaveHeaderQamari));
     for (int i = 1; i <= rows; ++i)
         EXPECT_TRUE(lines[i].startsWith(friday + QStringLiteral("    ")));
-    EXPECT_EQ(saveList->selectedLine(), rows);
 
     // Enter builds the whole year again whatever the filter shows.
     EnterYear(f.window, QStringLiteral("1403"));
@@ -170,14 +178,13 @@ TEST(AllDatesTable, FridayFilterShowsOnlyFridaysNumberedWithoutGapsAndSavesThem)
 TEST(AllDatesTable, RefusedYearKeepsOnlyTheHeadersAfterEnterAndNothingAfterAFilter) {
     Fixture f;
     EnterYear(f.window, QStringLiteral("1403"));
-    auto* saveList = Find<deco::ColourList>(f.window, "saveList");
 
     EnterYear(f.window, QStringLiteral("4001"));
     ASSERT_EQ(f.messages.messages.size(), 1u);
     EXPECT_EQ(f.messages.messages[0], command_texts::kDateWrong);
     ExpectHeaders(*f.table, true);
     EXPECT_EQ(FilledRows(*f.table), 0);
-    EXPECT_EQ(saveList->lineCount(), 366);  // the last accepted build
+    EXPECT_EQ(f.savedLines().size(), 366);  // the last accepted build
 
     EnterYear(f.window, QStringLiteral("1403"));
     f.messages.messages.clear();
@@ -187,7 +194,7 @@ TEST(AllDatesTable, RefusedYearKeepsOnlyTheHeadersAfterEnterAndNothingAfterAFilt
     EXPECT_EQ(f.messages.messages[0], command_texts::kDateWrong);
     ExpectHeaders(*f.table, false);
     EXPECT_EQ(FilledRows(*f.table), 0);
-    EXPECT_EQ(saveList->lineCount(), 366);
+    EXPECT_EQ(f.savedLines().size(), 366);
 
     // Enter on the empty field writes the headers back.
     EnterYear(f.window, QString());

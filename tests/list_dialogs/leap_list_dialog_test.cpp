@@ -113,6 +113,21 @@ TEST(LeapListDialog, FailedSaveIsReported) {
     EXPECT_TRUE(messages.messages[0].starts_with(list_texts::kSaveFailed)) << messages.messages[0];
 }
 
+// Once a file is chosen the list's last line is selected, whether or not the write then succeeds.
+TEST(LeapListDialog, ARefusedSaveStillSelectsTheLastLine) {
+    QTemporaryDir folder;
+    FakeChooser chooser;
+    AtomicFileWriter files;
+    chooser.answer = folder.filePath(QStringLiteral("no/such/folder/leap.txt")).toStdString();
+    test::RecordingReporter messages;
+    CMiladiLeapyearDlg window(chooser, files, messages);
+    ShowActive(window);
+    window.saveList();
+    EXPECT_EQ(messages.messages.size(), 1u);
+    auto* list = Find<deco::ColourList>(window, "leapList");
+    EXPECT_EQ(list->selectedLine(), list->lineCount() - 1);
+}
+
 // A list saved over a file the user made read-only: refused with the path and the reason, the
 // file as it was.
 TEST(LeapListDialog, AFileTheUserMayNotWriteIsRefusedWithItsPath) {

@@ -367,4 +367,24 @@ TEST_F(SaveTest, AFifoIsRefusedWithThePathAndTheReason) {
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+// A window's list keeps the lines it was last given and saves exactly those in its layout; the
+// save tells a cancelled choice from a refused write, which a window marks as a chosen file.
+TEST_F(SaveTest, AWindowsListSavesItsLastLinesAndTellsWhatBecameOfTheSave) {
+    tarvex::SavableList list(tarvex::list_files::kShamsiDates, {"old"});
+    list.replace({"1403/01/01", "یک"});
+    tarvex::test::RecordingReporter reporter;
+    const std::string path = dir_ + "/days.txt";
+    ScriptedChooser chooser(path);
+    EXPECT_EQ(list.save(chooser, files_, reporter), tarvex::SaveOutcome::Written);
+    EXPECT_EQ(read(path),
+              tarvex::EncodeListFile({"1403/01/01", "یک"}, tarvex::SaveLayout::CountedUnicode));
+    EXPECT_EQ(chooser.asked, std::vector<std::string>{"Tarvex-Save Persian Dates List"});
+
+    ScriptedChooser cancel(std::nullopt);
+    EXPECT_EQ(list.save(cancel, files_, reporter), tarvex::SaveOutcome::NoFileChosen);
+    ScriptedChooser missing(dir_ + "/no/such/folder/days.txt");
+    EXPECT_EQ(list.save(missing, files_, reporter), tarvex::SaveOutcome::Refused);
+    EXPECT_EQ(reporter.messages.size(), 1u);
+}
+
 }  // namespace
