@@ -10,7 +10,8 @@
 namespace tarvex::app {
 
 enum class ShamsiRuleChoice { Arithmetic, Official };
-enum class QamariRuleChoice { Tabular, UmmAlQura };
+// Numbered as stored: 0, 1, 2.
+enum class QamariRuleChoice { Tabular, UmmAlQura, Iran };
 
 struct RuleChoices {
     ShamsiRuleChoice shamsi = ShamsiRuleChoice::Arithmetic;

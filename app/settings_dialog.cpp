@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <initializer_list>
 #include <utility>
 
 #include "app/settings_texts.h"
@@ -56,12 +58,11 @@ QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text
 }
 
 // A choice box holding its choices in the order of their settings values, 0 first.
-QComboBox* makeChoiceBox(QWidget* parent, const char* name, std::string_view first,
-                         std::string_view second) {
+QComboBox* makeChoiceBox(QWidget* parent, const char* name,
+                         std::initializer_list<std::string_view> choices) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->addItem(qt(first));
-    box->addItem(qt(second));
+    for (const std::string_view choice : choices) box->addItem(qt(choice));
     return box;
 }
 
@@ -211,9 +212,10 @@ QGroupBox* CColorDlgclr::makeCalendarGroup() {
     auto* group = new QGroupBox(qt(texts::kCalendarGroup), this);
     group->setObjectName(QStringLiteral("calendarGroup"));
     shamsiRule_ =
-        makeChoiceBox(group, "shamsiRuleBox", texts::kShamsiArithmetic, texts::kShamsiOfficial);
+        makeChoiceBox(group, "shamsiRuleBox", {texts::kShamsiArithmetic, texts::kShamsiOfficial});
     qamariRule_ =
-        makeChoiceBox(group, "qamariRuleBox", texts::kQamariTabular, texts::kQamariUmmAlQura);
+        makeChoiceBox(group, "qamariRuleBox",
+                      {texts::kQamariTabular, texts::kQamariUmmAlQura, texts::kQamariIran});
     qamariOffset_ = new QSpinBox(group);
     qamariOffset_->setObjectName(QStringLiteral("qamariOffsetBox"));
     qamariOffset_->setRange(-cal::kQamariDayOffsetLimit, cal::kQamariDayOffsetLimit);

@@ -32,7 +32,8 @@ inline constexpr std::string_view kChooseColour = "انتخاب رنگ...";
 inline constexpr std::string_view kShowColour = "نمايش رنگ";
 
 // The calendar group: the Shamsi rule, the Qamari calendar and the Qamari day offset. Persian yeh
-// and kaf throughout; the zero-width non-joiners are part of the texts.
+// and kaf throughout but in Iran's calendar, which has the Arabic yeh; the zero-width
+// non-joiners are part of the texts.
 inline constexpr std::string_view kCalendarGroup = "تقویم";
 inline constexpr std::string_view kShamsiRule = "قاعده سال شمسی:";
 inline constexpr std::string_view kShamsiArithmetic = "حسابی (چرخه ۲۸۲۰ ساله)";
@@ -40,6 +41,7 @@ inline constexpr std::string_view kShamsiOfficial = "رسمی (نجومی، مر
 inline constexpr std::string_view kQamariRule = "تقویم قمری:";
 inline constexpr std::string_view kQamariTabular = "جدولی";
 inline constexpr std::string_view kQamariUmmAlQura = "ام‌القری";
+inline constexpr std::string_view kQamariIran = "ايران (تقويم رسمي)";
 inline constexpr std::string_view kQamariOffset = "جابه‌جایی روز قمری:";
 
 // The bottom row.

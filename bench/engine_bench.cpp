@@ -1,6 +1,6 @@
 // The engine timed on the sample: the value core (day count both ways, under the default rules
-// and under the others), the text operations of CShamsi, MiladiToShamsi against the older search,
-// and snprintf of a date as a reference.
+// and under the others, Iran's months also on the span of its table), the text operations of
+// CShamsi, MiladiToShamsi against the older search, and snprintf of a date as a reference.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,6 +26,28 @@ constexpr int kDateTextSize = 32;
 
 using TextOperation = std::string (CShamsi::*)(int, int, int);
 
+// The value core's two Qamari directions under a set of rules, the rules in force for the
+// benchmark's run.
+void RegisterQamariCore(const std::vector<SampleDay>& sample, const std::string& prefix,
+                        const cal::Rules& rules) {
+    benchmark::RegisterBenchmark(
+        (prefix + "QamariToMiladi").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::miladiFromDays(
+                    cal::daysFromQamari(day.qamari.year, day.qamari.month, day.qamari.day));
+            });
+        });
+    benchmark::RegisterBenchmark(
+        (prefix + "MiladiToQamari").c_str(), [&sample, rules](benchmark::State& state) {
+            const cal::ScopedRules inForce(rules);
+            EachDay(state, sample, [](const SampleDay& day) {
+                return cal::qamariFromDays(
+                    cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
+            });
+        });
+}
+
 // The value core under a set of rules, the rules in force for the benchmark's run.
 void RegisterCore(const std::vector<SampleDay>& sample, const std::string& prefix,
                   const cal::Rules& rules) {
@@ -45,22 +67,7 @@ void RegisterCore(const std::vector<SampleDay>& sample, const std::string& prefi
                     cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
             });
         });
-    benchmark::RegisterBenchmark(
-        (prefix + "QamariToMiladi").c_str(), [&sample, rules](benchmark::State& state) {
-            const cal::ScopedRules inForce(rules);
-            EachDay(state, sample, [](const SampleDay& day) {
-                return cal::miladiFromDays(
-                    cal::daysFromQamari(day.qamari.year, day.qamari.month, day.qamari.day));
-            });
-        });
-    benchmark::RegisterBenchmark(
-        (prefix + "MiladiToQamari").c_str(), [&sample, rules](benchmark::State& state) {
-            const cal::ScopedRules inForce(rules);
-            EachDay(state, sample, [](const SampleDay& day) {
-                return cal::qamariFromDays(
-                    cal::daysFromMiladi(day.miladi.year, day.miladi.month, day.miladi.day));
-            });
-        });
+    RegisterQamariCore(sample, prefix, rules);
 }
 
 // One text operation of CShamsi on the sample's dates of one calendar; a refusal would mean the
@@ -151,10 +158,17 @@ void RegisterSnprintf(const std::vector<SampleDay>& sample) {
 }  // namespace
 
 void RegisterEngineBenchmarks(const std::vector<SampleDay>& sample,
-                              const std::vector<SampleDay>& searchSample) {
+                              const std::vector<SampleDay>& searchSample,
+                              const std::vector<SampleDay>& iranTableSample) {
     RegisterCore(sample, "core/", cal::kDefaultRules);
     // The other rules: official Shamsi years, Umm al-Qura months and a day offset.
     RegisterCore(sample, "rules/", {&cal::kShamsiOfficialRule, &cal::kUmmAlQuraRule, 1});
+    // Iran's months beside the tabular ones, over the whole range, where they are mostly tabular,
+    // and over the span of the announced months, where every date is looked up in the table.
+    constexpr cal::Rules kIran = {&cal::kShamsiCycleRule, &cal::kQamariIranRule, 0};
+    RegisterQamariCore(sample, "iran/", kIran);
+    RegisterQamariCore(iranTableSample, "iranTable/tabular/", cal::kDefaultRules);
+    RegisterQamariCore(iranTableSample, "iranTable/iran/", kIran);
     RegisterTexts(sample, searchSample);
     RegisterSearch(searchSample);
     RegisterWindowPress("window/ShamsiToMiladi", sample, Command::ShamsiToMiladi,

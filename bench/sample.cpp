@@ -50,6 +50,14 @@ std::vector<SampleDay> MakeSample(std::size_t count) {
     return Draw(cal::range().firstQamariDay, cal::range().lastDay, count);
 }
 
+std::vector<SampleDay> MakeIranTableSample(std::size_t count) {
+    const cal::YearMonth last = cal::normalizeMonth(
+        cal::kIranTableFirstYear, cal::kIranTableFirstMonth + cal::kIranTableLastMonthIndex);
+    return Draw(
+        cal::kQamariIranRule.monthStart(cal::kIranTableFirstYear, cal::kIranTableFirstMonth) + 1,
+        cal::kQamariIranRule.monthStart(last.year, last.month) + 1, count);
+}
+
 std::vector<SampleDay> MakeSearchSample(std::size_t count) {
     return Draw(cal::range().firstDay,
                 cal::daysFromMiladi(kLastSearchedMiladiYear, kDecember, kLastDayOfDecember), count);

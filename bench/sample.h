@@ -28,4 +28,8 @@ std::vector<SampleDay> MakeSample(std::size_t count);
 // Miladi dates from 22 March 622 to 31 December 1096, the years the older search method covers.
 std::vector<SampleDay> MakeSearchSample(std::size_t count);
 
+// Days of Iran's announced Qamari months, from 1 Muharram 1265 to the first day of the last month
+// of its table, where that rule reads the table.
+std::vector<SampleDay> MakeIranTableSample(std::size_t count);
+
 }  // namespace tarvex::bench

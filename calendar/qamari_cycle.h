@@ -61,6 +61,13 @@ constexpr std::int64_t qamariDaysBeforeMonth(std::int64_t month) {
            + month / 2;      // and one more for each 30-day month before it
 }
 
+// Days of a tabular month: 30 and 29 in turn, and 30 in Dhu al-Hijja of a leap year.
+constexpr std::int64_t qamariCycleMonthLength(std::int64_t year, std::int64_t month) {
+    return month == 12 && isQamariCycleLeap(year) ? 30 : 29 + month % 2;
+}
+static_assert(qamariCycleMonthLength(1, 1) == qamariDaysBeforeMonth(2) &&
+              qamariCycleMonthLength(1, 2) == qamariDaysBeforeMonth(3) - qamariDaysBeforeMonth(2));
+
 // Days before the first day of a month (1..12) of a year.
 constexpr std::int64_t qamariCycleMonthStart(std::int64_t year, std::int64_t month) {
     return qamariCycleYearStart(year) + qamariDaysBeforeMonth(month);

@@ -7,6 +7,7 @@
 
 #include "calendar/day_arithmetic.h"
 #include "calendar/qamari_cycle.h"
+#include "calendar/qamari_iran.h"
 #include "calendar/qamari_umm_al_qura.h"
 #include "calendar/shamsi_cycle.h"
 #include "calendar/shamsi_official.h"
@@ -29,7 +30,8 @@ struct QamariRule {
     std::int64_t (*monthStart)(std::int64_t year, std::int64_t month);
     // The date of an absolute day.
     Ymd (*dateOfDay)(std::int64_t absolute);
-    // The years whose last month has 30 days.
+    // The leap years: in the tabular cycle and Umm al-Qura those whose last month has 30 days, in
+    // Iran's calendar those of 355 days.
     bool (*isLeap)(std::int64_t year);
 };
 
@@ -47,6 +49,9 @@ inline constexpr QamariRule kQamariCycleRule = {qamariCycleMonthStart, qamariCyc
 // Umm al-Qura for 1300 to 1600, the tabular cycle outside.
 inline constexpr QamariRule kUmmAlQuraRule = {ummAlQuraMonthStart, ummAlQuraDateOfDay,
                                               isUmmAlQuraLeap};
+// Iran's announced months (1265/1 to the last month of its table), the tabular calendar outside.
+inline constexpr QamariRule kQamariIranRule = {IranQamari::monthStart, IranQamari::dateOfDay,
+                                               IranQamari::isLeap};
 
 // The largest Qamari day offset either way.
 constexpr int kQamariDayOffsetLimit = 2;

@@ -11,38 +11,12 @@
 
 #include "calendar/rules.h"
 #include "cli/command_table.h"
+#include "cli/rule_names.h"
 #include "tarvex/version.h"
 
 namespace tarvex::cli {
 
 namespace {
-
-// The values of the rule options, each with the rule it names.
-struct ShamsiChoice {
-    std::string_view name;
-    const cal::ShamsiRule* rule;
-};
-constexpr ShamsiChoice kShamsiChoices[] = {
-    {"arithmetic", &cal::kShamsiCycleRule},
-    {"official", &cal::kShamsiOfficialRule},
-};
-struct QamariChoice {
-    std::string_view name;
-    const cal::QamariRule* rule;
-};
-constexpr QamariChoice kQamariChoices[] = {
-    {"tabular", &cal::kQamariCycleRule},
-    {"umalqura", &cal::kUmmAlQuraRule},
-};
-
-template <typename Choice>
-auto findChoice(const Choice (&choices)[2], std::string_view name) -> decltype(choices[0].rule) {
-    for (const Choice& choice : choices) {
-        if (choice.name == name)
-            return choice.rule;
-    }
-    return nullptr;
-}
 
 std::optional<int> readOffset(std::string_view text) {
     int offset = 0;
@@ -110,14 +84,14 @@ std::optional<int> readGlobalOptions(const GlobalOptions& typed, const Streams& 
         fixed = MomentAt(*seconds);
     }
     for (const std::string& value : typed.shamsi) {
-        rules.shamsi = findChoice(kShamsiChoices, value);
+        rules.shamsi = RuleNamed(kShamsiRuleNames, value);
         if (!rules.shamsi)
             return UsageError(io, "--shamsi needs arithmetic or official");
     }
     for (const std::string& value : typed.qamari) {
-        rules.qamari = findChoice(kQamariChoices, value);
+        rules.qamari = RuleNamed(kQamariRuleNames, value);
         if (!rules.qamari)
-            return UsageError(io, "--qamari needs tabular or umalqura");
+            return UsageError(io, "--qamari needs tabular, umalqura or iran");
     }
     for (const std::string& value : typed.qamariOffset) {
         const auto offset = readOffset(value);

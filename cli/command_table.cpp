@@ -43,9 +43,11 @@ constexpr std::string_view kUsageTail =
     "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
     "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
     "      has passed.\n"
-    "  --qamari tabular|umalqura\n"
+    "  --qamari tabular|umalqura|iran\n"
     "      tabular (default): the 30-year cycle; umalqura: the Umm al-Qura calendar for the\n"
-    "      years 1300 to 1600, the tabular calendar outside them.\n"
+    "      years 1300 to 1600, the tabular calendar outside them; iran: the months Iran\n"
+    "      announced, from 1265/01 to the last one in the program's table, the tabular\n"
+    "      calendar outside them.\n"
     "  --qamari-offset N\n"
     "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
     "      1446/09/01 reads 1446/09/02.\n";
@@ -107,10 +109,13 @@ constexpr Subcommand kSubcommands[] = {
     {"year-detail", "LINE",
      "For a line of the Shamsi leap list: the Miladi years it spans, then its animal.\n",
      RunYearDetail, nullptr, 0},
-    {"rules-diff", "FROM TO",
+    {"rules-diff", "FROM TO | qamari RULE RULE FROM TO",
      "Each Shamsi year FROM to TO whose 1 Farvardin differs between the two Shamsi\n"
      "rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
-     "the official rule, tab-separated.\n",
+     "the official rule, tab-separated. With qamari and two Qamari rules (tabular,\n"
+     "umalqura, iran): each month of the Qamari years FROM to TO whose first day differs\n"
+     "between them: year/month, the Miladi date of its first day under the first rule and\n"
+     "under the second, tab-separated (the Qamari day offset left out).\n",
      RunRulesDiff, nullptr, 0},
     {"month", "[YEAR MONTH] [--lang N]",
      "The Shamsi month YEAR/MONTH (this month without them) as a grid, as cal draws one:\n"

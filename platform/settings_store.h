@@ -16,8 +16,8 @@ inline constexpr std::string_view kColor = "COLOR";    // main window background
 inline constexpr std::string_view kGlass = "BTRANS";   // glass mode on when not 0
 inline constexpr std::string_view kOpacity = "255";    // glass mode opacity, 0 to 255
 inline constexpr std::string_view kDaylight = "DAYLIGHT";
-inline constexpr std::string_view kShamsiRule = "SHAMSIRULE";      // 0 arithmetic, 1 official
-inline constexpr std::string_view kQamariRule = "QAMARIRULE";      // 0 tabular, 1 Umm al-Qura
+inline constexpr std::string_view kShamsiRule = "SHAMSIRULE";  // 0 arithmetic, 1 official
+inline constexpr std::string_view kQamariRule = "QAMARIRULE";  // 0 tabular, 1 Umm al-Qura, 2 Iran
 inline constexpr std::string_view kQamariOffset = "QAMARIOFFSET";  // Qamari day offset, -2 to 2
 inline constexpr std::string_view kTrayDay = "TRAYDAY";  // today's day on the tray icon at 1
 // Every key above: a store that reads a file reads them all in one go.

@@ -1,5 +1,5 @@
 # Bash completion for tarvex-cli: the options before the command, the commands, their
-# directions and calendars, and their options; a value after the option or after "=".
+# directions, calendars and rules, and their options; a value after the option or after "=".
 
 _tarvex_cli() {
     local cur prev words cword split
@@ -11,13 +11,14 @@ _tarvex_cli() {
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
         qamari-miladi"
+    local qamari_rules="tabular umalqura iran"
 
     case $prev in
         --shamsi)
             mapfile -t COMPREPLY < <(compgen -W "arithmetic official" -- "$cur")
             return ;;
         --qamari)
-            mapfile -t COMPREPLY < <(compgen -W "tabular umalqura" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "$qamari_rules" -- "$cur")
             return ;;
         --qamari-offset)
             mapfile -t COMPREPLY < <(compgen -W "-2 -1 0 1 2" -- "$cur")
@@ -78,6 +79,13 @@ _tarvex_cli() {
             mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur") ;;
         world-clock)
             mapfile -t COMPREPLY < <(compgen -W "--daylight --help" -- "$cur") ;;
+        rules-diff)
+            # rules-diff qamari RULE RULE FROM TO
+            if ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "qamari --help" -- "$cur")
+            elif [[ ${words[i + 1]} == qamari ]] && ((position <= 3)); then
+                mapfile -t COMPREPLY < <(compgen -W "$qamari_rules" -- "$cur")
+            fi ;;
         help)
             ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur") ;;
         *)

@@ -26,6 +26,7 @@ TEST(RuleChoices, StoredValuesReadAsTheirRulesAndAnythingElseAsTheDefaults) {
     const cal::ShamsiRule* const official = &cal::kShamsiOfficialRule;
     const cal::QamariRule* const tabular = &cal::kQamariCycleRule;
     const cal::QamariRule* const ummAlQura = &cal::kUmmAlQuraRule;
+    const cal::QamariRule* const iran = &cal::kQamariIranRule;
     const Case cases[] = {
         {std::nullopt, std::nullopt, std::nullopt, arithmetic, tabular, 0},
         {"0", "0", "0", arithmetic, tabular, 0},
@@ -33,6 +34,8 @@ TEST(RuleChoices, StoredValuesReadAsTheirRulesAndAnythingElseAsTheDefaults) {
         {" 1", "1 ", "+2", official, ummAlQura, 2},
         {"1x", "1.5", "-1 day", official, ummAlQura, -1},
         {"2", "-1", "3", arithmetic, tabular, 0},
+        {"0", "2", "1", arithmetic, iran, 1},
+        {"0", "3", "0", arithmetic, tabular, 0},
         {"official", "umalqura", "-3", arithmetic, tabular, 0},
         {"", "", "", arithmetic, tabular, 0},
         {"99999999999", "-99999999999", "2147483647", arithmetic, tabular, 0},
@@ -56,7 +59,8 @@ TEST(RuleChoices, StoredValuesReadAsTheirRulesAndAnythingElseAsTheDefaults) {
 TEST(RuleChoices, WrittenChoicesReadBackTheSame) {
     for (const RuleChoices choices :
          {RuleChoices{}, RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Tabular, -2},
-          RuleChoices{ShamsiRuleChoice::Arithmetic, QamariRuleChoice::UmmAlQura, 1}}) {
+          RuleChoices{ShamsiRuleChoice::Arithmetic, QamariRuleChoice::UmmAlQura, 1},
+          RuleChoices{ShamsiRuleChoice::Official, QamariRuleChoice::Iran, -1}}) {
         MemorySettingsStore settings;
         settings.write(RuleChoiceValues(choices));
         EXPECT_EQ(ReadRuleChoices(settings), choices);

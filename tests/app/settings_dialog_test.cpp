@@ -370,6 +370,24 @@ TEST_F(SettingsWindowTest, TheCalendarGroupOffersBothRulesAndOffsetsFromMinusTwo
     EXPECT_EQ(offset->value(), 2);
 }
 
+// Iran's calendar, the third Qamari choice: chosen, stored as 2 under QAMARIRULE, and shown
+// again when the window opens next.
+TEST_F(SettingsWindowTest, IransCalendarIsStoredAsTheThirdChoiceAndReadBack) {
+    open();
+    auto* qamari = find<QComboBox>("qamariRuleBox");
+    ASSERT_EQ(qamari->count(), 3);
+    EXPECT_EQ(qamari->itemText(2), QStringLiteral("ايران (تقويم رسمي)"));
+    QTest::keyClick(qamari, Qt::Key_Down);
+    QTest::keyClick(qamari, Qt::Key_Down);
+    press("okButton");
+    EXPECT_EQ(window_->values().rules.qamari, QamariRuleChoice::Iran);
+    StoreSettings(settings_, window_->values());
+    EXPECT_EQ(ReadRuleChoices(settings_).qamari, QamariRuleChoice::Iran);
+    EXPECT_EQ(settings_.readInt(keys::kQamariRule, 0), 2);
+    open();
+    EXPECT_EQ(find<QComboBox>("qamariRuleBox")->currentIndex(), 2);
+}
+
 TEST_F(SettingsWindowTest, ChangedCalendarRulesThenCancelStoreNothing) {
     settings_.preset(keys::kShamsiRule, "1");
     open();

@@ -173,4 +173,8 @@ TEST(CliQuickConversion, SweepUnderTheOfficialAndUmmAlQuraRules) {
     sweep({&cal::kShamsiOfficialRule, &cal::kUmmAlQuraRule, -1}, 11);
 }
 
+TEST(CliQuickConversion, SweepUnderIransMonths) {
+    sweep({&cal::kShamsiCycleRule, &cal::kQamariIranRule, 1}, 13);
+}
+
 }  // namespace

@@ -25,6 +25,9 @@ TEST(CliRules, OptionsReachTheConversions) {
         {{"--shamsi", "arithmetic", "convert", "shamsi-miladi", "1404/01/01"}, "2025/03/20"},
         {{"--qamari", "umalqura", "convert", "miladi-qamari", "2024/07/07"}, "1446/01/01"},
         {{"--qamari", "tabular", "convert", "miladi-qamari", "2024/07/07"}, "1446/01/01"},
+        {{"--qamari", "iran", "convert", "qamari-miladi", "1447/01/01"}, "2025/06/27"},
+        {{"--qamari", "iran", "--qamari-offset", "1", "convert", "miladi-qamari", "2025/07/06"},
+         "1447/01/11"},
         {{"--qamari-offset", "1", "convert", "miladi-qamari", "2025/02/28"}, "1446/09/02"},
         {{"--qamari-offset", "-2", "--qamari", "umalqura", "convert", "miladi-qamari",
           "2025/03/01"},
@@ -81,6 +84,38 @@ TEST(CliRules, RulesDiffListsTheYearsWhereTheRulesPart) {
     for (const auto& args : std::vector<std::vector<std::string_view>>{
              {"rules-diff", "1500", "1300"}, {"rules-diff", "0", "10"}, {"rules-diff", "1300"}}) {
         EXPECT_EQ(runCli(args).status, 2);
+    }
+}
+
+// The Qamari leap list follows the rule's years: 1446 has 355 days in Iran's calendar and 1447
+// 354, the other way round from the tabular cycle.
+TEST(CliRules, TheQamariLeapListFollowsTheRule) {
+    const auto listed = [](const std::string& list, const char* year) {
+        return list.find(std::string("\n") + year + "\n") != std::string::npos;
+    };
+    const std::string iran = runCli({"--qamari", "iran", "leap", "qamari"}).out;
+    const std::string tabular = runCli({"leap", "qamari"}).out;
+    EXPECT_TRUE(listed(iran, "1446") && !listed(iran, "1447"));
+    EXPECT_TRUE(listed(tabular, "1447") && !listed(tabular, "1446"));
+}
+
+TEST(CliRules, RulesDiffListsTheQamariMonthsWhereTwoRulesPart) {
+    // Iran's 1402/08 and 1402/11 began a day after Umm al-Qura's.
+    const CliRun r = runCli({"rules-diff", "qamari", "umalqura", "iran", "1402", "1402"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "1402/08\t1982/05/24\t1982/05/25\n"
+              "1402/11\t1982/08/20\t1982/08/21\n");
+    EXPECT_EQ(runCli({"rules-diff", "qamari", "iran", "iran", "1", "4123"}).out, "");
+    for (const auto& args : std::vector<std::vector<std::string_view>>{
+             {"rules-diff", "qamari", "tabular", "iran", "1447"},
+             {"rules-diff", "qamari", "tabular", "civil", "1447", "1448"},
+             {"rules-diff", "qamari", "tabular", "iran", "1448", "1447"},
+             {"rules-diff", "qamari", "tabular", "iran", "0", "1447"},
+             {"rules-diff", "qamari", "tabular", "iran", "1447", "4124"}}) {
+        const CliRun bad = runCli(args);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_EQ(bad.out, "");
     }
 }
 

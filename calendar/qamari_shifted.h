@@ -1,0 +1,109 @@
+// Qamari calendars whose months begin a few days off the tabular calendar's, each month given by
+// its shift in days from the tabular start: the month starts, the date of a day, the leap years,
+// and the join that walks a shift back to the tabular calendar.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "calendar/day_arithmetic.h"
+#include "calendar/qamari_cycle.h"
+
+namespace tarvex::cal {
+
+// A shift must stay under a short month (29 days) either way, so that a day lies in its tabular
+// month, the one before or the one after.
+constexpr std::int64_t kLargestMonthShift = 28;
+
+// Months are found by their index, counted through the years from a first month (index 0);
+// kShiftAt gives the shift of any index.
+template <std::int64_t (*kShiftAt)(std::int64_t index), std::int64_t kFirstYear,
+          std::int64_t kFirstMonth>
+struct ShiftedQamari {
+    static constexpr std::int64_t monthIndex(std::int64_t year, std::int64_t month) {
+        return 12 * (year - kFirstYear) + (month - kFirstMonth);
+    }
+
+    // Days before the first day of a month (1..12) of a year.
+    static constexpr std::int64_t monthStart(std::int64_t year, std::int64_t month) {
+        return qamariCycleMonthStart(year, month) + kShiftAt(monthIndex(year, month));
+    }
+
+    // The years of 355 days.
+    static constexpr bool isLeap(std::int64_t year) {
+        const std::int64_t tabularLength =
+            kQamariCommonYearDays + (isQamariCycleLeap(year) ? 1 : 0);
+        const std::int64_t muharram = monthIndex(year, 1);
+        return tabularLength + kShiftAt(muharram + 12) - kShiftAt(muharram) ==
+               kQamariCommonYearDays + 1;
+    }
+
+    // The day's tabular month, then the one before where the month starts after the day, or the
+    // one after where the next starts on or before it (only a negative shift does that).
+    static constexpr Ymd dateOfDay(std::int64_t absolute) {
+        const Ymd tabular = qamariCycleDateOfDay(absolute);
+        const std::int64_t index = monthIndex(tabular.year, tabular.month);
+        const std::int64_t shift = kShiftAt(index);
+        if (tabular.day <= shift) {
+            const YearMonth before = normalizeMonth(tabular.year, tabular.month - 1);
+            const std::int64_t beforeLength = qamariCycleMonthLength(before.year, before.month);
+            return {before.year, static_cast<int>(before.month),
+                    static_cast<int>(tabular.day + beforeLength - kShiftAt(index - 1))};
+        }
+        const std::int64_t nextShift = kShiftAt(index + 1);
+        if (nextShift < 0) {
+            const std::int64_t length = qamariCycleMonthLength(tabular.year, tabular.month);
+            if (tabular.day > length + nextShift) {
+                const YearMonth after = normalizeMonth(tabular.year, tabular.month + 1);
+                return {after.year, static_cast<int>(after.month),
+                        static_cast<int>(tabular.day - length - nextShift)};
+            }
+        }
+        return {tabular.year, tabular.month, static_cast<int>(tabular.day - shift)};
+    }
+};
+
+// The months next to a span of shifted ones, stepping away from its edge month up to the first
+// tabular month (shift 0): the edge's shift is made up in the nearest years' Dhu al-Hijja, one
+// day a year, as the tabular calendar's own leap day is, so that every month keeps 29 or 30 days
+// and every year 354 or 355. `towardsPast` walks back from the span's first month, else forward
+// from its last, whose length the span does not give. Returns how many months that is, the
+// tabular one included, and records their shifts, the nearest first, where given somewhere.
+constexpr std::size_t joinToTabular(std::int64_t edgeShift, YearMonth edge, bool towardsPast,
+                                    std::int8_t* record) {
+    std::int64_t shift = edgeShift;
+    YearMonth month = edge;
+    std::size_t count = 0;
+    do {
+        if (towardsPast)
+            month = normalizeMonth(month.year, month.month - 1);
+        // Months starting later than the tabular ones (shift > 0) are met by a common year made
+        // leap going back, and by a leap year made common going forward; earlier, the other way.
+        const bool leap = isQamariCycleLeap(month.year);
+        const bool takesTheDay = month.month == 12 && (shift > 0) == (towardsPast != leap);
+        if (shift != 0 && takesTheDay)
+            shift += shift > 0 ? -1 : 1;
+        if (!towardsPast)
+            month = normalizeMonth(month.year, month.month + 1);
+        if (record)
+            record[count] = static_cast<std::int8_t>(shift);
+        ++count;
+    } while (shift != 0);
+    return count;
+}
+
+// The shifts of the months next to a span of shifted months (kShifts, from kFirstMonth of
+// kFirstYear), the nearest first, the first tabular month's 0 last: going back from its first
+// month, or forward from its last.
+template <const auto& kShifts, std::int64_t kFirstYear, std::int64_t kFirstMonth, bool kTowardsPast>
+constexpr auto joinShifts() {
+    constexpr std::int64_t kEdge = kTowardsPast ? 0 : std::ssize(kShifts) - 1;
+    constexpr YearMonth kMonth = normalizeMonth(kFirstYear, kFirstMonth + kEdge);
+    std::array<std::int8_t, joinToTabular(kShifts[kEdge], kMonth, kTowardsPast, nullptr)> shifts{};
+    joinToTabular(kShifts[kEdge], kMonth, kTowardsPast, shifts.data());
+    return shifts;
+}
+
+}  // namespace tarvex::cal

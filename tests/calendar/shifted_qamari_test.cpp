@@ -1,0 +1,64 @@
+// Shifted Qamari months on a small made-up table with what Iran's table has not had yet: months
+// that begin before the tabular ones, a table that starts in mid-year, and a shift left at both
+// edges, so that both joins move leap days.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "calendar/qamari_shifted.h"
+
+namespace {
+
+namespace cal = tarvex::cal;
+
+// 1500/03 to 1502/03, each a day more or less than the month before it as the tabular lengths
+// allow: from a day early to two, back to the tabular days and on to two days late.
+constexpr std::int64_t kFirstYear = 1500;
+constexpr std::int64_t kFirstMonth = 3;
+constexpr std::int8_t kShifts[] = {-1, -2, -2, -2, -2, -2, -2, -2, -1, -1, 0, 0, 0,
+                                   0,  1,  1,  1,  1,  2,  2,  2,  2,  2,  2, 2};
+constexpr std::int64_t kLastIndex = std::ssize(kShifts) - 1;
+constexpr auto kLeadIn = cal::joinShifts<kShifts, kFirstYear, kFirstMonth, true>();
+constexpr auto kRunOut = cal::joinShifts<kShifts, kFirstYear, kFirstMonth, false>();
+
+constexpr std::int64_t shiftAt(std::int64_t index) {
+    if (index > kLastIndex)
+        return kRunOut[std::min<std::int64_t>(index - kLastIndex, kRunOut.size()) - 1];
+    if (index >= 0)
+        return kShifts[index];
+    return kLeadIn[std::min<std::int64_t>(-index, kLeadIn.size()) - 1];
+}
+
+using Calendar = cal::ShiftedQamari<shiftAt, kFirstYear, kFirstMonth>;
+
+// 1490 to 1515: months of 29 or 30 days; years of 354 or 355 outside the table, the leap years
+// those of 355; each day's date back to its day; the tabular calendar from 1506 on and before
+// 1499 (the joins move the leap days of 1499, 1502 and 1505).
+TEST(ShiftedQamari, EveryDayOfAMadeUpTableAndItsJoinsRoundTrips) {
+    std::int64_t absolute = Calendar::monthStart(1490, 1) + 1;
+    for (std::int64_t year = 1490; year <= 1515; ++year) {
+        const std::int64_t yearLength = Calendar::monthStart(year + 1, 1) + 1 - absolute;
+        if (year < kFirstYear || year > 1502) {
+            ASSERT_TRUE(yearLength == 354 || yearLength == 355) << year;
+            ASSERT_EQ(Calendar::isLeap(year), yearLength == 355) << year;
+        }
+        for (int month = 1; month <= 12; ++month) {
+            ASSERT_EQ(Calendar::monthStart(year, month) + 1, absolute) << year << '/' << month;
+            const std::int64_t next = month < 12 ? Calendar::monthStart(year, month + 1)
+                                                 : Calendar::monthStart(year + 1, 1);
+            const std::int64_t length = next + 1 - absolute;
+            ASSERT_TRUE(length == 29 || length == 30) << year << '/' << month;
+            if (year < 1499 || year >= 1506) {
+                ASSERT_EQ(absolute, cal::qamariCycleMonthStart(year, month) + 1) << year;
+            }
+            for (int day = 1; day <= length; ++day, ++absolute) {
+                ASSERT_EQ(Calendar::dateOfDay(absolute), (cal::Ymd{year, month, day}))
+                    << year << '/' << month << '/' << day;
+            }
+        }
+    }
+}
+
+}  // namespace
