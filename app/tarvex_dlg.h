@@ -105,6 +105,10 @@ class CTarvexDlg final : public QDialog {
     std::vector<QWidget*> windowsOver() const;
     void exitFromTray();
     void reportEventsFile(const month::ProgramEvents& events);
+    // The rules the settings hold, put in force in every window that shows a date.
+    void applyStoredRules();
+    // The month window's offer taken: Iran's announced Qamari months, with no day offset.
+    void useIranQamariRule();
 
     MainWindowServices services_;
     // The model's messages go through here, so the window shows what the model emptied first.

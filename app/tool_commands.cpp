@@ -62,13 +62,7 @@ void CTarvexDlg::openTool(MenuCommand command) {
             CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
             if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
-                cal::setRulesInForce(StoredRules(services_.settings));
-                fillToday();
-                if (monthWindow_)
-                    monthWindow_->follow(cal::rulesInForce(),
-                                         Language::fromSetting(services_.settings.readInt(
-                                             settings_keys::kLanguage, 0)));
-                applyTrayDay();
+                applyStoredRules();
             }
             break;
         }
@@ -83,6 +77,25 @@ void CTarvexDlg::openTool(MenuCommand command) {
     }
 }
 
+void CTarvexDlg::applyStoredRules() {
+    cal::setRulesInForce(StoredRules(services_.settings));
+    fillToday();
+    if (monthWindow_)
+        monthWindow_->follow(cal::rulesInForce(), Language::fromSetting(services_.settings.readInt(
+                                                      settings_keys::kLanguage, 0)));
+    applyTrayDay();
+}
+
+void CTarvexDlg::useIranQamariRule() {
+    // Iran's announced months need no offset to meet the announced calendar: the offset goes
+    // back to 0 with them.
+    RuleChoices choices = ReadRuleChoices(services_.settings);
+    choices.qamari = QamariRuleChoice::Iran;
+    choices.qamariOffset = 0;
+    services_.settings.write(RuleChoiceValues(choices));
+    applyStoredRules();
+}
+
 void CTarvexDlg::openMonthWindow() {
     if (!monthWindow_ || !monthWindow_->isVisible()) {
         // A closed window is made anew, with the user's file read again for any change.
@@ -93,6 +106,8 @@ void CTarvexDlg::openMonthWindow() {
             cal::rulesInForce(),
             Language::fromSetting(services_.settings.readInt(settings_keys::kLanguage, 0)),
             events_->index, services_.clock);
+        connect(monthWindow_.get(), &month::MonthDialog::iranRuleRequested, this,
+                &CTarvexDlg::useIranQamariRule);
         monthWindow_->show();
         reportEventsFile(*events_);
     }

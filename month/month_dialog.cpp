@@ -303,6 +303,17 @@ void MonthDialog::build() {
         });
     }
     calendar->addLayout(grid, 1);
+
+    // Under another Qamari rule than Iran's: which rule the lunar days follow, and Iran's offered.
+    auto* note = new QHBoxLayout;
+    lunarNote_ = NewLabel(this, "lunarRuleNote");
+    lunarNote_->setWordWrap(true);
+    useIranRule_ = new QToolButton(this);
+    useIranRule_->setObjectName(QStringLiteral("useIranRule"));
+    connect(useIranRule_, &QToolButton::clicked, this, &MonthDialog::iranRuleRequested);
+    note->addWidget(lunarNote_, 1);
+    note->addWidget(useIranRule_);
+    calendar->addLayout(note);
     layout->addLayout(calendar, 1);
 
     // The chosen day: its weekday and three dates, its animal year and its events, and the
@@ -387,6 +398,8 @@ void MonthDialog::applyLanguage() {
     miladiCaption_->setText(qt(model_.text(texts::kMiladiCaption)));
     qamariCaption_->setText(qt(model_.text(texts::kQamariCaption)));
     eventsCaption_->setText(qt(model_.text(texts::kEventsCaption)));
+    useIranRule_->setText(qt(model_.text(texts::kUseIranRule)));
+    useIranRule_->setToolTip(qt(model_.text(texts::kUseIranRuleTip)));
     // The date lines keep the width of the longest date of the language, so that the pane does
     // not jump as days are chosen.
     int widest = 0;
@@ -411,6 +424,10 @@ void MonthDialog::refresh(bool focusChosen) {
     for (int i = 0; i < kCellsOnPage; ++i) cells_[i]->display(view.cells[i]);
     if (focusChosen || (focusWidget() != nullptr && dynamic_cast<DayCell*>(focusWidget())))
         cells_[view.chosenCell]->setFocus(Qt::OtherFocusReason);
+
+    lunarNote_->setText(qt(view.lunarRuleNote));
+    lunarNote_->setVisible(!view.lunarRuleNote.empty());
+    useIranRule_->setVisible(!view.lunarRuleNote.empty());
 
     const ChosenDayView& chosen = view.chosen;
     weekday_->setText(qt(chosen.weekday));

@@ -37,6 +37,12 @@ class MonthDialog final : public QDialog {
     // The settings changed while the window was open.
     void follow(const cal::Rules& rules, Language language);
 
+  signals:
+    // The user asked for Iran's announced Qamari months, from the line under a page whose lunar
+    // days follow another rule.
+    void iranRuleRequested();
+
+  public:
   protected:
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -75,6 +81,8 @@ class MonthDialog final : public QDialog {
     QLabel* weekday_ = nullptr;
     QLabel* animal_ = nullptr;
     QLabel* eventsCaption_ = nullptr;
+    QLabel* lunarNote_ = nullptr;
+    QToolButton* useIranRule_ = nullptr;
     QVBoxLayout* events_ = nullptr;
 
     friend class DayCell;

@@ -92,6 +92,11 @@ void MonthModel::rebuild() {
             page_.firstDay.hasQamari() ? page_.firstDay.qamari : page_.lastDay.qamari;
         view_.qamariSpan = span(first, page_.lastDay.qamari, &MonthModel::qamariMonthName);
     }
+    view_.lunarRuleNote.clear();
+    if (source_.rules.qamari == &cal::kQamariCycleRule)
+        view_.lunarRuleNote = text(month_texts::kLunarByTabular);
+    else if (source_.rules.qamari == &cal::kUmmAlQuraRule)
+        view_.lunarRuleNote = text(month_texts::kLunarByUmmAlQura);
     for (int column = 0; column < kDaysInWeek; ++column)
         view_.weekdayHeads[column] = english() ? month_texts::kWeekdayShortEnglish[column]
                                                : month_texts::kWeekdayInitials[column];

@@ -50,6 +50,8 @@ struct MonthView {
     std::array<CellView, kCellsOnPage> cells;
     int chosenCell = 0;
     ChosenDayView chosen;
+    // Which rule the lunar days follow, when it is not Iran's announced months; empty under it.
+    std::string lunarRuleNote;
 };
 
 class MonthModel {

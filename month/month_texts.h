@@ -66,4 +66,19 @@ inline constexpr std::array<std::string_view, 12> kAnimalsEnglish = {
 };
 inline constexpr Pair kAnimalYear = {"سال ", "Year of the "};
 
+// Under a Qamari rule other than Iran's announced months, one line says which rule the lunar
+// days follow, and a button offers Iran's.
+inline constexpr Pair kLunarByTabular = {
+    "روزهاي قمري به قاعده جدولي است و ممکن است با تقويم رسمي ايران يک يا دو روز فرق کند.",
+    "Lunar days follow the tabular rule and may be a day or two off Iran's official calendar."};
+inline constexpr Pair kLunarByUmmAlQura = {
+    "روزهاي قمري به قاعده ام‌القري است و ممکن است با تقويم رسمي ايران يک روز فرق "
+    "کند.",
+    "Lunar days follow Umm al-Qura and may be a day off Iran's official calendar."};
+inline constexpr Pair kUseIranRule = {"تقويم رسمي ايران", "Use Iran's calendar"};
+inline constexpr Pair kUseIranRuleTip = {
+    "قاعده قمري را تقويم رسمي ايران و جابه‌جايي روز قمري را صفر "
+    "مي‌کند",
+    "Sets the Qamari rule to Iran's official calendar and the Qamari day offset to 0"};
+
 }  // namespace tarvex::month_texts

@@ -208,5 +208,42 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
+// Under the tabular rule the page says so under the grid and offers Iran's announced months;
+// taking the offer stores them with no day offset, and the lunar holidays move to Iran's days.
+TEST(MonthWindowFromTheMenu, OffersIransLunarMonthsAndTakesThem) {
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    testing::RecordingSettingsStore settings;
+    settings.preset(settings_keys::kQamariOffset, "1");
+    testing::ScriptedColourChooser colours;
+    FixedClock clock({2025, 7, 6, 9, 0, 0, 0});  // Ashura 1447 as Iran kept it
+    testing::RecordingReporter messages;
+    testing::RecordingEnd ending;
+    testing::FakeTray tray(true);
+    app::CTarvexDlg main(app::MainWindowServices{settings, clock, messages, ending, tray, colours});
+    tarvex::testing::ShowActive(main);
+    main.openMonthWindow();
+    MonthDialog* month = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<MonthDialog*>(window))
+            month = found;
+    ASSERT_NE(month, nullptr);
+    auto* note = month->findChild<QLabel*>(QStringLiteral("lunarRuleNote"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), qt(month_texts::kLunarByTabular.persian));
+    EXPECT_TRUE(month->findChildren<QLabel*>(QStringLiteral("holidayEvent")).isEmpty());
+
+    month->findChild<QToolButton*>(QStringLiteral("useIranRule"))->click();
+    EXPECT_EQ(settings.readInt(settings_keys::kQamariRule, 0), 2);
+    EXPECT_EQ(settings.readInt(settings_keys::kQamariOffset, 1), 0);
+    EXPECT_FALSE(note->isVisible());
+    const auto holidays = month->findChildren<QLabel*>(QStringLiteral("holidayEvent"));
+    ASSERT_EQ(holidays.size(), 1);
+    EXPECT_EQ(holidays[0]->text(), QStringLiteral("عاشورای حسینی (تعطيل)"));
+    cal::setRulesInForce(cal::kDefaultRules);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
 }  // namespace
 }  // namespace tarvex::month

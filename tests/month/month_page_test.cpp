@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,38 @@ TEST(MonthPage, LunarHolidaysMoveWithTheQamariRule) {
             // The day before is the 28th, a holiday of its own, only when Safar has 29 days.
             EXPECT_EQ(TitlesOnDay(rules, lastOfSafar - 1).empty(), safar == 30);
         }
+    }
+}
+
+// Under Iran's announced months the lunar holidays fall on the days Iran kept them, as the
+// official calendars and the month announcements give them (docs/iran-hijri-months.md); the
+// tabular rule puts most of them a day or two early.
+TEST(MonthPage, LunarHolidaysOnTheDaysIranKeptThem) {
+    constexpr cal::Rules kIran = {&cal::kShamsiOfficialRule, &cal::kQamariIranRule, 0};
+    struct Fact {
+        int year, month, day;
+        const char* title;
+    };
+    const Fact facts[] = {
+        {2024, 4, 10, "Eid al-Fitr"},                     // 1 Shawwal 1445, 22 Farvardin 1403
+        {2024, 7, 15, "Tasua"},                           // 9 Muharram 1446
+        {2024, 7, 16, "Ashura"},                          // 10 Muharram 1446
+        {2025, 3, 22, "Martyrdom of Imam Ali"},           // 21 Ramadan 1446, on 2 Farvardin 1404
+        {2025, 3, 31, "Eid al-Fitr"},                     // 1 Shawwal 1446
+        {2025, 6, 6, "Eid al-Adha"},                      // 10 Dhu al-Hijja 1446
+        {2025, 6, 14, "Eid al-Ghadir"},                   // 18 Dhu al-Hijja 1446
+        {2025, 7, 5, "Tasua"},                            // 9 Muharram 1447
+        {2025, 7, 6, "Ashura"},                           // 10 Muharram 1447
+        {2025, 8, 14, "Arbaeen"},                         // 20 Safar 1447
+        {2025, 8, 24, "Martyrdom of Imam Reza"},          // 30 Safar 1447, the month's last day
+        {2026, 1, 17, "Mabath (the Prophet's mission)"},  // 27 Rajab 1447
+        {2026, 2, 4, "Birth of the Mahdi (mid-Shaban)"},  // 15 Sha'ban 1447
+    };
+    for (const Fact& fact : facts) {
+        const std::vector<std::string> titles =
+            TitlesOnDay(kIran, Miladi(fact.year, fact.month, fact.day));
+        EXPECT_NE(std::find(titles.begin(), titles.end(), fact.title), titles.end())
+            << fact.title << " on " << fact.year << '/' << fact.month << '/' << fact.day;
     }
 }
 
