@@ -55,14 +55,37 @@ SerialOutcome dayToDate(const Numbers& in) {
     return dateResult(in.dayNumber);
 }
 
-// Month 0 or 13, day 0 or 32 count on through the calendar; a date that lands before day 1
-// has no day number.
+// The tool's day number of a date, its formula taken as it stands for every month the reading
+// rule gives (-9 to 99), with no check on the month:
+//   D = 365(y - 1) + (y - 1)/4 - (y - 1)/100 + (y - 1)/400 + (367m - 362)/12 + c + d,
+// every division truncating toward zero. For months 1 to 12 it is the Miladi day count; a month
+// of 0 or below is not counted back into the year before, so it gives one day more than that.
+// Years from 1 (earlier ones are refused before), so y - 1 is never negative.
+constexpr std::int64_t dayNumberByFormula(std::int64_t y, std::int64_t m, std::int64_t d) {
+    const std::int64_t yearsBefore = y - 1;
+    // February taken as 30 days, then brought back to 29 or 28 for the months after it.
+    const std::int64_t februaryShort = m <= 2 ? 0 : cal::isGregorianLeap(y) ? -1 : -2;
+    return 365 * yearsBefore                                          // the years before
+           + yearsBefore / 4 - yearsBefore / 100 + yearsBefore / 400  // their leap days
+           + (367 * m - 362) / 12                                     // the months before
+           + februaryShort                                            // February's true length
+           + d;                                                       // and the day itself
+}
+static_assert(dayNumberByFormula(1, 1, 1) == 1 && dayNumberByFormula(2000, 1, 1) == 730120);
+static_assert(dayNumberByFormula(2024, 3, 1) == cal::daysFromMiladi(2024, 3, 1));
+// 2024/3/15 is read as year 202, month 0, day 15: not 15 December 201.
+static_assert(dayNumberByFormula(202, 0, 15) == cal::daysFromMiladi(201, 12, 15) + 1);
+
+// No check is made on the month or the day; a year before 1, or a number below 1 (which the
+// window would write as a huge unsigned one), has no day number.
 SerialOutcome dateToDay(const SerialFields& fields) {
     if (fields.dateText.empty())
         return refuse(common::kEnterDateShort);
     const DateTriple d = ReadDateText(fields.dateText);
-    const std::int64_t absolute = cal::daysFromMiladi(d.year, d.month, d.day);
-    if (d.year < 1 || absolute < 1)
+    if (d.year < 1)
+        return refuse(text::kEnterYear);
+    const std::int64_t absolute = dayNumberByFormula(d.year, d.month, d.day);
+    if (absolute < 1)
         return refuse(text::kEnterYear);
     SerialOutcome outcome;
     outcome.result = std::to_string(absolute);

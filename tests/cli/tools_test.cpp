@@ -36,6 +36,7 @@ TEST_F(CliTools, LinesOfEachCommand) {
         {{"cross", "miladi", "622/07/17"}, "1/04/25\t0/00/00\t622/07/17\tچهارشنبه\t\t\t\n"},
         {{"daynum", "1"}, "1/01/01\tدوشنبه\n"},
         {{"day-of", "2000/01/01"}, "730120\n"},
+        {{"day-of", "2024/00/15"}, "738870\n"},  // month 0 by the formula, not 15 December
         {{"iso", "2021", "1", "1"}, "2020-53-5\n"},
         {{"iso", "2005", "1", "1"}, "2004-53-6\n"},  // a Saturday after a leap year
         {{"nth", "-1", "5", "3", "2024"}, "2024/03/29\tجمعه\n"},

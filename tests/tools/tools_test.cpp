@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/date_entry.h"
 #include "tests/recording_reporter.h"
 #include "tools/number_field.h"
 #include "tools/serial.h"
@@ -80,12 +81,69 @@ TEST(Serial, DayNumbersBothWays) {
     }
     f.dateText = u"2000/01/01";
     EXPECT_EQ(tarvex::RunSerialTool(SerialTool::DateToDay, f).result, "730120");
-    f.dateText = u"2024/3/15";  // fixed positions: year 202, month 0 (counted back), day 15
-    EXPECT_EQ(tarvex::RunSerialTool(SerialTool::DateToDay, f).result, "73397");
     // The largest day number lies far beyond year 9999 and still has its true weekday.
     const auto far = tarvex::RunSerialTool(SerialTool::DayToDate, withDayNumber(u"4294967295"));
     EXPECT_EQ(far.result, "11759222/01/19");
     EXPECT_EQ(far.balloon, "چهارشنبه");
+}
+
+// Every month of a year, against a plain count of the days of the years and months before it.
+TEST(Serial, DateToDayCountsTheDaysOfEveryMonth) {
+    constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::int64_t daysBefore = 0;
+    for (int year = 1; year <= 2100; ++year) {
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        for (int month = 1; month <= 12; ++month) {
+            SerialFields f;
+            f.dateText = tarvex::Utf8ToUtf16(std::to_string(year) + (month < 10 ? "/0" : "/") +
+                                             std::to_string(month) + "/01");
+            ASSERT_EQ(tarvex::RunSerialTool(SerialTool::DateToDay, f).result,
+                      std::to_string(daysBefore + 1))
+                << year << "/" << month;
+            daysBefore += kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+        }
+    }
+}
+
+// Months outside 1..12 as the reading rule gives them (two characters: -9 to 99) go into the
+// formula as they are, every division truncating toward zero: month 0 and below are not the
+// months of the year before, and months past 12 keep the typed year's February.
+TEST(Serial, DateToDayTakesEveryMonthTheReadingRuleGivesIntoItsFormula) {
+    struct Case {
+        const char16_t* date;
+        const char* dayNumber;  // by hand: 365(y-1) + (y-1)/4 - (y-1)/100 + (y-1)/400
+                                //          + (367m - 362)/12 + c + d
+    };
+    const Case cases[] = {
+        // Fixed positions: year 202, month 0, day 15. 73365 + 50 - 2 + 0 - 30 + 0 + 15.
+        {u"2024/3/15", "73398"},
+        // 738395 + 505 - 20 + 5 - 30 + 15 (15 December 2023 is 738869).
+        {u"2024/00/15", "738870"},
+        // -729/12 = -60 (15 November 2023 is 738839).
+        {u"2024/-1/15", "738840"},
+        // 738030 + 490 + 5143/12 = 428, c = -2 for the common 2023, + 1 (1 March 2024 is 738946).
+        {u"2023/15/01", "738947"},
+        // A month past 12 that does land on the counted day: 15 January 2025.
+        {u"2024/13/15", "739266"},
+        {u"2024/99/99", "741980"},
+        {u"2024/-9/-9", "738571"},
+    };
+    for (const Case& c : cases) {
+        SerialFields f;
+        f.dateText = c.date;
+        const auto outcome = tarvex::RunSerialTool(SerialTool::DateToDay, f);
+        EXPECT_FALSE(outcome.message) << c.dayNumber;
+        EXPECT_EQ(outcome.result, c.dayNumber);
+    }
+    // A count below 1 would be written as a huge unsigned number: it is refused, as year 0 is.
+    for (const char16_t* below : {u"1/00/01", u"1/01/00", u"1/-9/99"}) {
+        SerialFields f;
+        f.dateText = below;
+        const auto outcome = tarvex::RunSerialTool(SerialTool::DateToDay, f);
+        ASSERT_TRUE(outcome.message);
+        EXPECT_EQ(*outcome.message, "سال را وارد کنيد");
+        EXPECT_TRUE(outcome.result.empty());
+    }
 }
 
 TEST(Serial, RefusalsAndTheFieldThatGetsTheFocus) {
