@@ -10,6 +10,10 @@
 
 namespace tarvex::cal {
 
+// Every year of the leap list (to 4001) has its true length: the table holds the start of the
+// year after it.
+static_assert(kOfficialTableLastYear > kShamsiLeapListLast);
+
 // The table's shift of a year start from the cycle's; years past either end of the table keep
 // the shift of that end, so that every year still has 365 or 366 days.
 constexpr std::int64_t officialStartShift(std::int64_t year) {

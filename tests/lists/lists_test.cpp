@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/rules.h"
 #include "commands/date_entry.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
@@ -62,6 +63,28 @@ TEST(LeapLists, LinesOfTheThreeCalendars) {
     EXPECT_EQ(miladi.back(), "4620");
     for (const char* year : {"400", "2000", "4400"}) EXPECT_TRUE(contains(miladi, year));
     for (const char* year : {"100", "1900", "4500"}) EXPECT_FALSE(contains(miladi, year));
+}
+
+// Leap days come at most once in four years under either Shamsi rule, to the list's last year:
+// under the official rule its last years have the starts the equinox gives them.
+TEST(LeapLists, NoTwoShamsiLeapYearsUnderFourYearsApartUnderEitherRule) {
+    for (const tarvex::cal::ShamsiRule* rule :
+         {&tarvex::cal::kShamsiCycleRule, &tarvex::cal::kShamsiOfficialRule}) {
+        const tarvex::cal::ScopedRules rules({rule, &tarvex::cal::kQamariCycleRule, 0});
+        const auto lines = tarvex::ShamsiLeapLines();
+        ASSERT_FALSE(lines.empty());
+        int previous = std::stoi(lines.front());
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const int year = std::stoi(lines[i]);
+            EXPECT_GE(year - previous, 4) << previous << ", " << lines[i];
+            previous = year;
+        }
+    }
+    const tarvex::cal::ScopedRules official(
+        {&tarvex::cal::kShamsiOfficialRule, &tarvex::cal::kQamariCycleRule, 0});
+    const auto lines = tarvex::ShamsiLeapLines();
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"3991*", "3995", "3999"}));
 }
 
 TEST(LeapLists, YearDetailOfALine) {
