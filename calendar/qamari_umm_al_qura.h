@@ -27,12 +27,16 @@ constexpr std::int64_t ummAlQuraMonthStart(std::int64_t year, std::int64_t month
            + std::popcount(entry.longMonths & monthsBefore);  // and one for each 30-day month
 }
 
+// A leap year is a year of 355 days. In the table's years the thirtieth days fall in any months,
+// so a 30-day Dhu al-Hijja does not make a year leap (1445 has one and 354 days); outside the
+// table this is the tabular rule, and 1299, whose last month runs to the table's first day and
+// has 30 days, has 355 days and is leap. 1600's last month runs to the tabular 1601: 353 days.
 constexpr bool isUmmAlQuraLeap(std::int64_t year) {
-    constexpr unsigned kLastMonthBit = 1u << 11;
-    return isUmmAlQuraTableYear(year)
-               ? (kUmmAlQuraYears[year - kUmmAlQuraFirstYear].longMonths & kLastMonthBit) != 0
-               : isQamariCycleLeap(year);
+    constexpr std::int64_t kLeapYearDays = kQamariCommonYearDays + 1;
+    return ummAlQuraMonthStart(year + 1, 1) - ummAlQuraMonthStart(year, 1) == kLeapYearDays;
 }
+static_assert(!isUmmAlQuraLeap(1445) && isUmmAlQuraLeap(1447) && isUmmAlQuraLeap(1299) &&
+              !isUmmAlQuraLeap(1600));
 
 // The tabular year of the day, moved back by one where the table starts the year later; then
 // the last month that begins before the day.

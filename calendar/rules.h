@@ -30,8 +30,8 @@ struct QamariRule {
     std::int64_t (*monthStart)(std::int64_t year, std::int64_t month);
     // The date of an absolute day.
     Ymd (*dateOfDay)(std::int64_t absolute);
-    // The leap years: in the tabular cycle and Umm al-Qura those whose last month has 30 days, in
-    // Iran's calendar those of 355 days.
+    // The leap years: in the tabular cycle those whose last month has 30 days, under Umm al-Qura
+    // and in Iran's calendar those of 355 days.
     bool (*isLeap)(std::int64_t year);
 };
 

@@ -50,6 +50,16 @@ std::string press(Command command, std::u16string_view typed) {
     return messages.messages.empty() ? model.fields().result : "refused";
 }
 
+// The leap mark beside the Qamari result of a press.
+std::string qamariMark(Command command, std::u16string_view typed) {
+    MemorySettingsStore settings;
+    FixedClock clock{kNow};
+    RecordingReporter messages;
+    MainWindowModel model(settings, clock, messages);
+    model.press(command, typed);
+    return messages.messages.empty() ? model.fields().resultLeapMark : "refused";
+}
+
 std::string todayPanel() {
     MemorySettingsStore settings;
     FixedClock clock{kNow};
@@ -66,11 +76,14 @@ std::string todayWindow() {
            model.texts().daysPassed;
 }
 
-std::string cross(CrossMode mode, std::u16string_view typed) {
+// The three dates, or only the Qamari leap mark.
+std::string cross(CrossMode mode, std::u16string_view typed, bool qamariMark = false) {
     RecordingReporter messages;
     const CrossOutcome outcome = RunCrossConversion(mode, typed, messages);
     if (outcome.failure)
         return "refused";
+    if (qamariMark)
+        return outcome.texts.qamariMark;
     return outcome.texts.shamsi + " " + outcome.texts.qamari + " " + outcome.texts.miladi;
 }
 
@@ -145,8 +158,14 @@ TEST(RulesEverywhere, EveryWindowFollowsTheRulesInForce) {
          "1404/01/12 1446/10/01"},
         {"Shamsi leap list", [] { return listedOrNot(ShamsiLeapLines(), "1403"); },
          "1403 not listed", "1403 listed", "1403 not listed"},
-        {"Qamari leap list", [] { return listedOrNot(QamariLeapLines(), "1444"); },
-         "1444 not listed", "1444 not listed", "1444 listed"},
+        // 1445 is leap in the tabular cycle; under Umm al-Qura it has 354 days, though its Dhu
+        // al-Hijja has 30.
+        {"Qamari leap list", [] { return listedOrNot(QamariLeapLines(), "1445"); }, "1445 listed",
+         "1445 listed", "1445 not listed"},
+        {"main window's Qamari leap mark",
+         [] { return qamariMark(Command::MiladiToQamari, u"2024/03/20"); }, "کبيسه", "کبيسه", ""},
+        {"cross conversion's Qamari leap mark",
+         [] { return cross(CrossMode::Miladi, u"2024/03/20", true); }, "کبيسه", "کبيسه", ""},
         {"Shamsi year days", [] { return shamsiYearList(u"1403"); }, "365 days, last 1403/12/29",
          "366 days, last 1403/12/30", "365 days, last 1403/12/29"},
         {"all-dates table", [] { return allDatesFirstDay(u"1404"); },

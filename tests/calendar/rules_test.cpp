@@ -70,11 +70,13 @@ TEST(Rules, OfficialSweepOverEveryDay) {
 }
 
 // Every day of Qamari years 1 to 4123 under Umm al-Qura: months of 29 or 30 days in the table's
-// years, each date back to its day, days in order, the table's edges included.
+// years, each date back to its day, days in order, the table's edges included; the leap years
+// are the years of 355 days, counted day by day.
 TEST(Rules, UmmAlQuraSweepOverEveryDay) {
     const cal::ScopedRules rules(kUmmAlQura);
     std::int64_t absolute = cal::range().firstQamariDay;
     for (int year = 1; year <= 4123; ++year) {
+        const std::int64_t yearStart = absolute;
         for (int month = 1; month <= 12; ++month) {
             const std::int64_t next = month < 12 ? cal::daysFromQamari(year, month + 1, 1)
                                                  : cal::daysFromQamari(year + 1, 1, 1);
@@ -87,6 +89,11 @@ TEST(Rules, UmmAlQuraSweepOverEveryDay) {
                 ASSERT_EQ(cal::qamariFromDays(absolute), (cal::Ymd{year, month, day}));
             }
         }
+        const std::int64_t days = absolute - yearStart;
+        if (year < cal::kUmmAlQuraFirstYear - 1 || year > cal::kUmmAlQuraLastYear) {
+            EXPECT_EQ(CShamsi::IsQamariLeap(year), cal::isQamariCycleLeap(year)) << year;
+        }
+        EXPECT_EQ(CShamsi::IsQamariLeap(year), days == 355) << year << ": " << days << " days";
     }
 }
 

@@ -40,6 +40,16 @@ TEST(CliRules, OptionsReachTheConversions) {
         EXPECT_EQ(r.status, 0) << c.result;
         EXPECT_EQ(firstField(r.out), c.result);
     }
+    // Under Umm al-Qura a Qamari year is leap when it has 355 days: 1445 has 354 (its Dhu
+    // al-Hijja 30), 1447 has 355; both marks and the leap list follow.
+    EXPECT_EQ(runCli({"--qamari", "umalqura", "convert", "miladi-qamari", "2024/03/20"}).out,
+              "1445/09/10\tچهارشنبه\tکبيسه\t\t10رمضان1445\n");
+    EXPECT_EQ(runCli({"--qamari", "umalqura", "convert", "qamari-miladi", "1445/09/10"}).out,
+              "2024/03/20\tچهارشنبه\t\tکبيسه\t20مارس2024\n");
+    EXPECT_EQ(runCli({"--qamari", "umalqura", "convert", "qamari-miladi", "1447/01/01"}).out,
+              "2025/06/26\tپنجشنبه\tکبيسه\t\t26ژوئن2025\n");
+    const std::string leapYears = runCli({"--qamari", "umalqura", "leap", "qamari"}).out;
+    EXPECT_NE(leapYears.find("\n1441\n1443\n1447\n1448\n"), std::string::npos);
     // The run's rules end with it.
     EXPECT_EQ(firstField(runCli({"convert", "shamsi-miladi", "1404/01/01"}).out), "2025/03/20");
 }
