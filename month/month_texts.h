@@ -71,14 +71,15 @@ inline constexpr Pair kAnimalYear = {"سال ", "Year of the "};
 inline constexpr Pair kLunarByTabular = {
     "روزهاي قمري به قاعده جدولي است و ممکن است با تقويم رسمي ايران يک يا دو روز فرق کند.",
     "Lunar days follow the tabular rule and may be a day or two off Iran's official calendar."};
+// "\u200c" is the zero-width non-joiner of "ام‌القري" and "جابه‌جايي".
 inline constexpr Pair kLunarByUmmAlQura = {
-    "روزهاي قمري به قاعده ام‌القري است و ممکن است با تقويم رسمي ايران يک روز فرق "
-    "کند.",
+    "روزهاي قمري به قاعده ام\u200cالقري است و "
+    "ممکن است با تقويم رسمي ايران يک روز فرق کند.",
     "Lunar days follow Umm al-Qura and may be a day off Iran's official calendar."};
 inline constexpr Pair kUseIranRule = {"تقويم رسمي ايران", "Use Iran's calendar"};
 inline constexpr Pair kUseIranRuleTip = {
-    "قاعده قمري را تقويم رسمي ايران و جابه‌جايي روز قمري را صفر "
-    "مي‌کند",
+    "قاعده قمري را تقويم رسمي ايران و "
+    "جابه\u200cجايي روز قمري را صفر مي\u200cکند",
     "Sets the Qamari rule to Iran's official calendar and the Qamari day offset to 0"};
 
 }  // namespace tarvex::month_texts
