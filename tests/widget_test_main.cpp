@@ -1,10 +1,9 @@
 // Runs a program of window tests inside one application object on the offscreen platform, in the
-// program's right-to-left style, its drop-down lists read out as the program has them.
+// program's right-to-left style.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "widgets/captioned_lists.h"
 #include "widgets/right_to_left.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tarvex::widgets::UseRightToLeftStyle();
-    tarvex::widgets::CallDropDownListsByTheirCaptions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

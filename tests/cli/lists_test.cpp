@@ -1,10 +1,8 @@
 // tarvex-cli's lists: lines on standard output, the window's file layouts with --save, refusals.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "tests/cli/cli_run.h"
 
@@ -50,8 +48,7 @@ TEST(CliLists, SaveWritesTheWindowsLayout) {
     const auto failed = runCli({"leap", "miladi", "--save", std::string(pattern) + "/no/dir/x"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err.rfind("فایل ذخیره نشد.", 0), 0u);
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
 TEST(CliLists, RefusedYearsAndMistakes) {
