@@ -49,10 +49,12 @@ constexpr std::array<FieldPlace, 3> kColourFields = {{
     {SettingsField::Blue, "blueField", texts::kBlue},
 }};
 
-// The trailing dots of "انتخاب رنگ..." stay after the words.
+// The trailing dots of "انتخاب رنگ..." stay after the words; a screen reader gets the words
+// without the mark that keeps them there.
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view text) {
     auto* button = new QPushButton(widgets::ShownInReadingOrder(qt(text)), parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(qt(text));
     button->setAutoDefault(false);
     return button;
 }

@@ -352,7 +352,10 @@ std::optional<std::string> replace(const std::string& path, std::string_view byt
     const struct stat& old = target.old;
     if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
         ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-        (void)::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid);
+        // Where the group cannot be kept either, the file takes the user's own; the save goes
+        // on. (A (void) cast does not quiet the unused-result warning of a fortified build.)
+        [[maybe_unused]] const bool groupKept =
+            ::fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid) == 0;
     }
     int error = writeAll(calls, fd.get(), bytes);
     if (!error && calls.changeMode(fd.get(), existed ? old.st_mode & 07777 : newFileMode()) != 0)

@@ -1,8 +1,11 @@
-// The program's message box: modal, titled with the program's name, the text as given, one OK.
+// The program's message box: modal, titled with the program's name, the text as given, one OK, and
+// wide enough that the window manager's title bar shows the whole name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +35,28 @@ TEST(ModalMessageBox, ShowsTheTextUnderTheProgramsNameWithOneOkButton) {
     EXPECT_EQ(text, QStringLiteral("لطفا تاریخ را وارد کنید"));
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(direction, Qt::RightToLeft);
+}
+
+TEST(ModalMessageBox, HoldsItsTitleInTheTitleBar) {
+    // A one-word message makes the narrowest box. The title bar shows the name in the desktop's
+    // title font, bold in most themes, between the window's icon and up to three buttons, each
+    // at least a line and a half wide, with as much room on the other side where it is centred.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString name = QStringLiteral("tarvex");
+    const int titleBar = metrics.horizontalAdvance(name) + 2 * 3 * (metrics.height() * 3 / 2);
+    for (const char* message : {"!", "لطفا تاریخ را وارد کنید"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ModalMessageBox(name).report(message);
+        EXPECT_GE(width, titleBar) << message;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // Every window as a screen reader user meets it, in both languages: each widget the user can reach
-// with Tab or a click has a name to read out, Tab goes through a window right to left and top to
-// bottom, and the main window's three fields are told apart by the captions beside them.
+// with Tab or a click has a name to read out, in plain words, Tab goes through a window right to
+// left and top to bottom, the main window's three fields are told apart by the captions beside
+// them, and a drop-down list is called by its caption.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -167,20 +170,63 @@ QString SpokenName(QWidget* widget) {
     return reader != nullptr ? reader->text(QAccessible::Name).trimmed() : QString();
 }
 
+// The marks that steer the reading direction and show nothing: a screen reader would read them
+// out, or stumble over them, in a name.
+bool HoldsDirectionMark(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit == u'\u061C' || unit == u'\u200E' || unit == u'\u200F' ||
+               (unit >= u'\u202A' && unit <= u'\u202E') || (unit >= u'\u2066' && unit <= u'\u2069');
+    });
+}
+
 QString Describe(const QWidget* widget) {
     return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
            widget->objectName();
 }
 
-TEST(ScreenReader, EveryWidgetTheUserCanReachHasAName) {
+// The widgets of the window the user can reach with Tab or a click. Pop-ups and balloons are
+// windows of their own; hidden widgets are not read out.
+std::vector<QWidget*> Reachable(QDialog& window) {
+    std::vector<QWidget*> reachable;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus)) != 0 &&
+            widget->window() == &window && widget->isVisibleTo(&window))
+            reachable.push_back(widget);
+    }
+    return reachable;
+}
+
+TEST(ScreenReader, EveryWidgetTheUserCanReachHasAPlainName) {
     ForEachWindow([](const std::string& name, QDialog& window) {
-        for (QWidget* widget : window.findChildren<QWidget*>()) {
-            const bool reachable = (widget->focusPolicy() & (Qt::TabFocus | Qt::ClickFocus)) != 0;
-            // Pop-ups and balloons are windows of their own; hidden widgets are not read out.
-            if (!reachable || widget->window() != &window || !widget->isVisibleTo(&window))
+        for (QWidget* widget : Reachable(window)) {
+            const QString spoken = SpokenName(widget);
+            EXPECT_FALSE(spoken.isEmpty()) << name << ": " << Describe(widget).toStdString();
+            EXPECT_FALSE(HoldsDirectionMark(spoken))
+                << name << ": " << Describe(widget).toStdString() << " is called "
+                << spoken.toStdString();
+        }
+    });
+}
+
+// The caption before a control: the label whose buddy it is, in the words the label shows.
+QString CaptionOf(const QDialog& window, const QWidget* control) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == control && label->isVisibleTo(&window))
+            return label->text().remove(QLatin1Char('&')).trimmed();
+    }
+    return {};
+}
+
+TEST(ScreenReader, ADropDownListIsCalledByItsCaptionNotItsChoice) {
+    ForEachWindow([](const std::string& name, QDialog& window) {
+        for (QWidget* widget : Reachable(window)) {
+            const auto* list = qobject_cast<QComboBox*>(widget);
+            if (list == nullptr)
                 continue;
-            EXPECT_FALSE(SpokenName(widget).isEmpty())
-                << name << ": " << Describe(widget).toStdString();
+            const QString caption = CaptionOf(window, list);
+            EXPECT_FALSE(caption.isEmpty()) << name << ": " << Describe(list).toStdString();
+            EXPECT_EQ(SpokenName(widget), caption) << name << ": " << Describe(list).toStdString();
         }
     });
 }

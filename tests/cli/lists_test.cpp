@@ -1,8 +1,10 @@
 // tarvex-cli's lists: lines on standard output, the window's file layouts with --save, refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "tests/cli/cli_run.h"
 
@@ -48,7 +50,8 @@ TEST(CliLists, SaveWritesTheWindowsLayout) {
     const auto failed = runCli({"leap", "miladi", "--save", std::string(pattern) + "/no/dir/x"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err.rfind("فایل ذخیره نشد.", 0), 0u);
-    std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 TEST(CliLists, RefusedYearsAndMistakes) {

@@ -12,10 +12,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "tests/faulty_file_calls.h"
 #include "tests/ordinary_user.h"
@@ -65,7 +67,8 @@ class FileReplaceTest : public ::testing::Test {
     }
     void TearDown() override {
         ::chmod(dir_.c_str(), 0700);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
     }
     std::string at(const std::string& name) const { return dir_ + "/" + name; }
     static void put(const std::string& path, const std::string& bytes) {
