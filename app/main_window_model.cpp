@@ -5,7 +5,6 @@
 
 #include "app/main_texts.h"
 #include "calendar/date_text.h"
-#include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 #include "commands/conversions.h"
@@ -17,7 +16,6 @@ namespace {
 namespace texts = main_texts;
 
 constexpr int kByteMask = 0xFF;
-constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
 }  // namespace
 
@@ -81,14 +79,8 @@ std::optional<std::string> MainWindowModel::press(Command command, std::u16strin
             fields_.weekday.clear();
         return std::nullopt;
     }
-    ConversionTexts& texts = outcome.texts;
-    fields_.result = std::move(texts.result);
-    fields_.weekday = std::move(texts.weekday);
-    fields_.inputCaption = std::move(texts.inputCaption);
-    fields_.resultCaption = std::move(texts.resultCaption);
-    fields_.inputLeapMark = std::move(texts.inputLeapMark);
-    fields_.resultLeapMark = std::move(texts.resultLeapMark);
-    return std::move(texts.balloon);
+    static_cast<DateRowTexts&>(fields_) = std::move(outcome.texts);
+    return std::move(outcome.texts.balloon);
 }
 
 void MainWindowModel::refresh() {
@@ -98,7 +90,7 @@ void MainWindowModel::refresh() {
 }
 
 Rgb MainWindowModel::weekdayBackground() const {
-    return fields_.weekday == kFriday ? kFridayBackground : kWhite;
+    return ShowsFriday(fields_.weekday) ? kFridayBackground : kWhite;
 }
 
 TodayDates MainWindowModel::today() const {

@@ -12,6 +12,7 @@
 #include "calendar/reporter.h"
 #include "commands/checks.h"
 #include "commands/command_texts.h"
+#include "commands/conversions.h"
 #include "commands/language.h"
 #include "platform/clock.h"
 #include "platform/rgb.h"
@@ -27,14 +28,8 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr int kLeastOpacity = 30;
 
 // The texts of the date rows, UTF-8 but the input, which is read in UTF-16 units.
-struct MainFields {
+struct MainFields : DateRowTexts {
     std::u16string input;
-    std::string result;
-    std::string weekday;
-    std::string inputCaption;
-    std::string resultCaption;
-    std::string inputLeapMark;
-    std::string resultLeapMark;
 };
 
 // Every caption the two date rows can show: the first words, then a calendar word each.

@@ -5,7 +5,8 @@
 // whose divisions by constants are cheap; the shifts cover every date that 32-bit fields can
 // name, counted through (years within about +-4e9, days within about +-1.4e12). The Shamsi and
 // Qamari years are placed by the rules in force (calendar/rules.h); the default rules are called
-// directly, so that they cost no indirect call, any other through its rule.
+// directly, so that they cost no indirect call, any other through its rule (withShamsiRule,
+// withQamariRule).
 #pragma once
 
 #include <cstdint>
@@ -48,9 +49,19 @@ constexpr std::int64_t weekdayOnOrBefore(int miladiIndex, std::int64_t absolute)
 // Each rule-dependent step has a form that takes the rules (constant expressions use it with
 // the default rules) and one that reads the rules in force.
 
+// The one place that picks the rule's functions: the default rule is handed on as the constant it
+// is, so that its functions are called directly (and inlined), any other through its pointers.
+template <typename Step>
+constexpr decltype(auto) withShamsiRule(const Rules& rules, Step step) {
+    return rules.shamsi == &kShamsiCycleRule ? step(kShamsiCycleRule) : step(*rules.shamsi);
+}
+template <typename Step>
+constexpr decltype(auto) withQamariRule(const Rules& rules, Step step) {
+    return rules.qamari == &kQamariCycleRule ? step(kQamariCycleRule) : step(*rules.qamari);
+}
+
 constexpr bool isShamsiListLeap(const Rules& rules, std::int64_t year) {
-    return rules.shamsi == &kShamsiCycleRule ? isShamsiLeapListYear(year)
-                                             : rules.shamsi->isLeap(year);
+    return withShamsiRule(rules, [year](const ShamsiRule& rule) { return rule.isLeap(year); });
 }
 inline bool isShamsiListLeap(std::int64_t year) {
     return isShamsiListLeap(rulesInForce(), year);
@@ -58,8 +69,7 @@ inline bool isShamsiListLeap(std::int64_t year) {
 
 // Absolute day of 1 Farvardin of a year (proleptic, year 0 exists).
 constexpr std::int64_t shamsiYearStart(const Rules& rules, std::int64_t year) {
-    return rules.shamsi == &kShamsiCycleRule ? shamsiCycleYearStart(year)
-                                             : rules.shamsi->yearStart(year);
+    return withShamsiRule(rules, [year](const ShamsiRule& rule) { return rule.yearStart(year); });
 }
 inline std::int64_t shamsiYearStart(std::int64_t year) {
     return shamsiYearStart(rulesInForce(), year);
@@ -67,15 +77,14 @@ inline std::int64_t shamsiYearStart(std::int64_t year) {
 
 // How many years of the leap list lie in 1..year.
 inline std::int64_t shamsiListLeapsThrough(std::int64_t year) {
-    const Rules& rules = rulesInForce();
-    return rules.shamsi == &kShamsiCycleRule ? shamsiLeapListYearsThrough(year)
-                                             : rules.shamsi->leapsThrough(year);
+    return withShamsiRule(rulesInForce(),
+                          [year](const ShamsiRule& rule) { return rule.leapsThrough(year); });
 }
 
 // The year an absolute day falls in, and its day of that year.
 constexpr YearAndDay shamsiYearOfDay(const Rules& rules, std::int64_t absolute) {
-    return rules.shamsi == &kShamsiCycleRule ? shamsiCycleYearOfDay(absolute)
-                                             : rules.shamsi->yearOfDay(absolute);
+    return withShamsiRule(rules,
+                          [absolute](const ShamsiRule& rule) { return rule.yearOfDay(absolute); });
 }
 
 // A day past 29 Esfand in a year outside the leap list.
@@ -138,17 +147,16 @@ inline Ymd shamsiFromDays(std::int64_t absolute) {
 // ---------------------------------------------------------------- Qamari (lunar Hijri)
 
 inline bool isQamariLeap(std::int64_t year) {
-    const Rules& rules = rulesInForce();
-    return rules.qamari == &kQamariCycleRule ? isQamariCycleLeap(year) : rules.qamari->isLeap(year);
+    return withQamariRule(rulesInForce(),
+                          [year](const QamariRule& rule) { return rule.isLeap(year); });
 }
 
 // The day offset moves every Qamari date: with +1 a month begins one absolute day earlier.
 constexpr std::int64_t daysFromQamari(const Rules& rules, std::int64_t year, std::int64_t month,
                                       std::int64_t day) {
     const YearMonth ym = normalizeMonth(year, month);
-    const std::int64_t before = rules.qamari == &kQamariCycleRule
-                                    ? qamariCycleMonthStart(ym.year, ym.month)
-                                    : rules.qamari->monthStart(ym.year, ym.month);
+    const std::int64_t before = withQamariRule(
+        rules, [ym](const QamariRule& rule) { return rule.monthStart(ym.year, ym.month); });
     return before + day - rules.qamariDayOffset;
 }
 inline std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std::int64_t day) {
@@ -157,8 +165,8 @@ inline std::int64_t daysFromQamari(std::int64_t year, std::int64_t month, std::i
 
 constexpr Ymd qamariFromDays(const Rules& rules, std::int64_t absolute) {
     const std::int64_t shifted = absolute + rules.qamariDayOffset;
-    return rules.qamari == &kQamariCycleRule ? qamariCycleDateOfDay(shifted)
-                                             : rules.qamari->dateOfDay(shifted);
+    return withQamariRule(rules,
+                          [shifted](const QamariRule& rule) { return rule.dateOfDay(shifted); });
 }
 inline Ymd qamariFromDays(std::int64_t absolute) {
     return qamariFromDays(rulesInForce(), absolute);

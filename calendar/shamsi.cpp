@@ -71,6 +71,24 @@ inline cal::Ymd qamariToMiladi(int year, int month, int day) {
     return cal::miladiFromDays(cal::daysFromQamari(year, month, day));
 }
 
+inline std::optional<cal::Ymd> shamsiToQamari(Reporter& reporter, int year, int month, int day) {
+    if (cal::isMissingEsfand30(year, month, day))
+        return refuse(reporter, messages::kShamsiNotLeap);
+    if (year < cal::kFirstShamsiYear)
+        return std::nullopt;
+    const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
+    if (absolute < cal::range().firstQamariDay)
+        return refuse(reporter, messages::kBeforeQamariEpoch);
+    return cal::qamariFromDays(absolute);
+}
+
+inline std::optional<cal::Ymd> qamariToShamsi(Reporter& reporter, int year, int month, int day) {
+    const std::int64_t absolute = cal::daysFromQamari(year, month, day);
+    if (absolute < cal::range().firstDay)
+        return refuse(reporter, messages::kBeforeShamsiEpoch);
+    return cal::shamsiFromDays(absolute);
+}
+
 inline std::string text(const std::optional<cal::Ymd>& date) {
     return date ? cal::formatDate(*date) : std::string();
 }
@@ -174,22 +192,20 @@ std::string CShamsi::QamariToMiladi(int year, int month, int day) {
     return cal::formatDate(qamariToMiladi(year, month, day));
 }
 
+std::optional<cal::Ymd> CShamsi::ShamsiToQamariDate(int year, int month, int day) {
+    return shamsiToQamari(reporter_, year, month, day);
+}
+
+std::optional<cal::Ymd> CShamsi::QamariToShamsiDate(int year, int month, int day) {
+    return qamariToShamsi(reporter_, year, month, day);
+}
+
 std::string CShamsi::ShamsiToQamari(int year, int month, int day) {
-    if (cal::isMissingEsfand30(year, month, day))
-        return text(refuse(reporter_, messages::kShamsiNotLeap));
-    if (year < cal::kFirstShamsiYear)
-        return {};
-    const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
-    if (absolute < cal::range().firstQamariDay)
-        return text(refuse(reporter_, messages::kBeforeQamariEpoch));
-    return cal::formatDate(cal::qamariFromDays(absolute));
+    return text(shamsiToQamari(reporter_, year, month, day));
 }
 
 std::string CShamsi::QamariToShamsi(int year, int month, int day) {
-    const std::int64_t absolute = cal::daysFromQamari(year, month, day);
-    if (absolute < cal::range().firstDay)
-        return text(refuse(reporter_, messages::kBeforeShamsiEpoch));
-    return cal::formatDate(cal::shamsiFromDays(absolute));
+    return text(qamariToShamsi(reporter_, year, month, day));
 }
 
 }  // namespace tarvex

@@ -47,6 +47,8 @@ class CShamsi {
     std::optional<cal::Ymd> MiladiToShamsiDate(int year, int month, int day);
     std::optional<cal::Ymd> MiladiToQamariDate(int year, int month, int day);
     std::optional<cal::Ymd> QamariToMiladiDate(int year, int month, int day);
+    std::optional<cal::Ymd> ShamsiToQamariDate(int year, int month, int day);
+    std::optional<cal::Ymd> QamariToShamsiDate(int year, int month, int day);
 
     double ShamsiToJulianDay(int year, int month, int day) const;
     // "%.2d/%.2d/%.2d"; the empty text for a Julian day that is not a finite number of days.

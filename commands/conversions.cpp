@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "calendar/date_text.h"
+#include "calendar/day_count.h"
+#include "calendar/messages.h"
 #include "calendar/names.h"
 #include "calendar/shamsi.h"
 #include "commands/command_texts.h"
@@ -13,14 +16,38 @@ namespace {
 
 namespace text = command_texts;
 
-enum class Calendar { Shamsi, Miladi, Qamari };
+std::string_view wordOf(Calendar calendar) {
+    switch (calendar) {
+        case Calendar::Shamsi:
+            return text::kShamsiWord;
+        case Calendar::Miladi:
+            return text::kMiladiWord;
+        case Calendar::Qamari:
+            return text::kQamariWord;
+    }
+    return {};
+}
 
-struct CommandCalendars {
-    Calendar input;
-    Calendar result;
-};
+std::string leapMark(bool leap) {
+    return leap ? std::string(text::kLeapMark) : std::string();
+}
 
-constexpr CommandCalendars calendarsOf(Command command) {
+// The weekday number of a Shamsi date by the leap list (0 for a 30 Esfand it does not have);
+// nothing without a date.
+std::optional<int> weekdayOf(const CShamsi& engine, const std::optional<cal::Ymd>& shamsi) {
+    if (!shamsi)
+        return std::nullopt;
+    return engine.ShamsiWeekday(static_cast<int>(shamsi->year), shamsi->month, shamsi->day, false)
+        .number;
+}
+
+std::optional<int> weekdayOf(const CShamsi& engine, const DateTriple& shamsi) {
+    return weekdayOf(engine, WholeDate(shamsi));
+}
+
+}  // namespace
+
+CommandCalendars CalendarsOf(Command command) {
     switch (command) {
         case Command::ShamsiToMiladi:
             return {Calendar::Shamsi, Calendar::Miladi};
@@ -38,19 +65,19 @@ constexpr CommandCalendars calendarsOf(Command command) {
     return {Calendar::Shamsi, Calendar::Miladi};
 }
 
-std::string_view wordOf(Calendar calendar) {
+bool IsLeapYear(Calendar calendar, std::int64_t year) {
     switch (calendar) {
         case Calendar::Shamsi:
-            return text::kShamsiWord;
+            return cal::isShamsiListLeap(year);
         case Calendar::Miladi:
-            return text::kMiladiWord;
+            return cal::isGregorianLeap(year);
         case Calendar::Qamari:
-            return text::kQamariWord;
+            return cal::isQamariLeap(year);
     }
-    return {};
+    return false;
 }
 
-const std::array<std::string_view, 12>& monthsOf(Calendar calendar) {
+const std::array<std::string_view, 12>& MonthNamesOf(Calendar calendar) {
     switch (calendar) {
         case Calendar::Shamsi:
             return names::kShamsiMonths;
@@ -62,85 +89,92 @@ const std::array<std::string_view, 12>& monthsOf(Calendar calendar) {
     return names::kShamsiMonths;
 }
 
-bool isLeap(Calendar calendar, int year) {
-    switch (calendar) {
-        case Calendar::Shamsi:
-            return CShamsi::IsShamsiLeap(year) != 0;
-        case Calendar::Miladi:
-            return CShamsi::IsMiladiLeap(year) != 0;
-        case Calendar::Qamari:
-            return CShamsi::IsQamariLeap(year);
+const std::array<std::string_view, 7>& WeekdayNamesOf(Command command, Language language) {
+    const bool english = command == Command::MiladiToShamsi && language.englishCommands();
+    return english ? names::kShamsiWeekdaysEnglish : names::kShamsiWeekdaysPersian;
+}
+
+std::string BalloonText(const cal::Ymd& result, Command command) {
+    const std::string date = cal::formatDate(result);
+    // The day's two digits, the month's name, the year as the date writes it.
+    constexpr std::size_t kMonthAndDay = 6;  // "/MM/DD"
+    std::string balloon = date.substr(date.size() - 2);
+    if (result.month >= 1 && result.month <= 12) {
+        balloon +=
+            MonthNamesOf(CalendarsOf(command).result)[static_cast<std::size_t>(result.month - 1)];
     }
-    return false;
-}
-
-std::string leapMark(Calendar calendar, int year) {
-    return isLeap(calendar, year) ? std::string(text::kLeapMark) : std::string();
-}
-
-std::string weekdayOf(const CShamsi& engine, const DateTriple& shamsi, bool persian) {
-    return std::string(
-        engine.ShamsiWeekday(shamsi.year, shamsi.month, shamsi.day, true, persian).text);
-}
-
-// The weekday of a Shamsi date text the engine gave; nothing when it refused the date.
-std::string weekdayOfText(const CShamsi& engine, const std::string& shamsi, bool persian) {
-    return shamsi.empty() ? std::string() : weekdayOf(engine, ReadDateText(shamsi), persian);
-}
-
-}  // namespace
-
-std::string BalloonText(std::string_view result, Command command) {
-    const std::size_t n = result.size();
-    const std::string_view dayPart = n >= 2 ? result.substr(n - 2) : result;
-    const int month = ReadDateText(result).month;
-    const std::string_view yearPart = n > 6 ? result.substr(0, n - 6) : std::string_view();
-    std::string balloon(dayPart);
-    if (month >= 1 && month <= 12) {
-        balloon += monthsOf(calendarsOf(command).result)[static_cast<std::size_t>(month - 1)];
-    }
-    balloon += yearPart;
+    balloon += date.substr(0, date.size() - kMonthAndDay);
     return balloon;
+}
+
+bool ShowsFriday(std::string_view weekday) {
+    constexpr std::size_t kFriday = 6;  // Saturday first
+    return weekday == names::kShamsiWeekdaysPersian[kFriday];
+}
+
+Conversion Convert(Command command, const DateTriple& date, Reporter& reporter) {
+    CShamsi engine(reporter);
+    const auto [y, m, d] = date;
+    Conversion conversion;
+    conversion.command = command;
+    conversion.input = date;
+    // The order of the engine's calls is the order of its messages.
+    switch (command) {
+        case Command::ShamsiToMiladi:
+            conversion.result = engine.ShamsiToMiladiDate(y, m, d);
+            conversion.weekday = weekdayOf(engine, date);
+            break;
+        case Command::MiladiToShamsi:
+            conversion.result = engine.MiladiToShamsiDate(y, m, d);
+            conversion.weekday = weekdayOf(engine, conversion.result);
+            break;
+        case Command::ShamsiToQamari:
+            conversion.weekday = weekdayOf(engine, date);
+            conversion.result = engine.ShamsiToQamariDate(y, m, d);
+            break;
+        case Command::MiladiToQamari:
+            conversion.result = engine.MiladiToQamariDate(y, m, d);
+            conversion.weekday = weekdayOf(engine, engine.MiladiToShamsiDate(y, m, d));
+            break;
+        case Command::QamariToShamsi:
+            conversion.result = engine.QamariToShamsiDate(y, m, d);
+            conversion.weekday = weekdayOf(engine, conversion.result);
+            break;
+        case Command::QamariToMiladi:
+            conversion.result = engine.QamariToMiladiDate(y, m, d);
+            conversion.weekday = weekdayOf(engine, engine.QamariToShamsiDate(y, m, d));
+            break;
+    }
+    const CommandCalendars calendars = CalendarsOf(command);
+    conversion.inputLeap = IsLeapYear(calendars.input, y);
+    conversion.resultLeap =
+        conversion.result && IsLeapYear(calendars.result, conversion.result->year);
+    return conversion;
+}
+
+ConversionTexts Describe(const Conversion& conversion, Language language) {
+    const CommandCalendars calendars = CalendarsOf(conversion.command);
+    ConversionTexts texts;
+    if (conversion.result) {
+        texts.result = cal::formatDate(*conversion.result);
+        texts.balloon = BalloonText(*conversion.result, conversion.command);
+    }
+    if (conversion.weekday == 0) {
+        texts.weekday = messages::kShamsiNotLeap;
+    } else if (conversion.weekday) {
+        texts.weekday = WeekdayNamesOf(conversion.command,
+                                       language)[static_cast<std::size_t>(*conversion.weekday - 1)];
+    }
+    texts.inputCaption = wordOf(calendars.input);
+    texts.resultCaption = wordOf(calendars.result);
+    texts.inputLeapMark = leapMark(conversion.inputLeap);
+    texts.resultLeapMark = leapMark(conversion.resultLeap);
+    return texts;
 }
 
 ConversionTexts ConvertCheckedDate(Command command, const DateTriple& date, Language language,
                                    Reporter& reporter) {
-    CShamsi engine(reporter);
-    const auto [y, m, d] = date;
-    ConversionTexts texts;
-    switch (command) {
-        case Command::ShamsiToMiladi:
-            texts.result = engine.ShamsiToMiladi(y, m, d);
-            texts.weekday = weekdayOf(engine, date, true);
-            break;
-        case Command::MiladiToShamsi:
-            texts.result = engine.MiladiToShamsi(y, m, d);
-            texts.weekday = weekdayOfText(engine, texts.result, !language.englishCommands());
-            break;
-        case Command::ShamsiToQamari:
-            texts.weekday = weekdayOf(engine, date, true);
-            texts.result = engine.ShamsiToQamari(y, m, d);
-            break;
-        case Command::MiladiToQamari:
-            texts.result = engine.MiladiToQamari(y, m, d);
-            texts.weekday = weekdayOfText(engine, engine.MiladiToShamsi(y, m, d), true);
-            break;
-        case Command::QamariToShamsi:
-            texts.result = engine.QamariToShamsi(y, m, d);
-            texts.weekday = weekdayOfText(engine, texts.result, true);
-            break;
-        case Command::QamariToMiladi:
-            texts.result = engine.QamariToMiladi(y, m, d);
-            texts.weekday = weekdayOfText(engine, engine.QamariToShamsi(y, m, d), true);
-            break;
-    }
-    const CommandCalendars calendars = calendarsOf(command);
-    texts.inputCaption = wordOf(calendars.input);
-    texts.resultCaption = wordOf(calendars.result);
-    texts.balloon = BalloonText(texts.result, command);
-    texts.inputLeapMark = leapMark(calendars.input, y);
-    texts.resultLeapMark = leapMark(calendars.result, ReadDateText(texts.result).year);
-    return texts;
+    return Describe(Convert(command, date, reporter), language);
 }
 
 ConversionOutcome RunConversion(Command command, std::u16string_view text, Language language,

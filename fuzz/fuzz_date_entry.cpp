@@ -65,7 +65,6 @@ void exercise(std::u16string_view text) {
         for (int stored : {0, 1}) {
             const tarvex::Language language = tarvex::Language::fromSetting(stored);
             const auto outcome = tarvex::RunConversion(trip.there, text, language, reporter);
-            (void)tarvex::BalloonText(outcome.texts.result, trip.there);
             if (outcome.failure || outcome.texts.result.empty() || stored != 0)
                 continue;
             const tarvex::DateTriple result = tarvex::ReadDateText(outcome.texts.result);

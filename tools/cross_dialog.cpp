@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calendar/names.h"
 #include "commands/command_texts.h"
+#include "commands/conversions.h"
 #include "commands/cross_texts.h"
 #include "tools/tool_window.h"
 
@@ -24,8 +24,6 @@ namespace common = command_texts;
 
 const QColor kChosenField(210, 255, 233);
 const QColor kFridayBackground(249, 128, 8);
-// The weekday the Friday rule looks for, as the engine writes it.
-constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
 constexpr int kFieldCount = 3;
 
@@ -149,8 +147,8 @@ void CCusDlg::highlightChosenField() {
 }
 
 void CCusDlg::applyFridayRule() {
-    SetFieldBackground(*weekday_,
-                       weekday_->text() == qt(kFriday) ? kFridayBackground : kFieldWhite);
+    SetFieldBackground(
+        *weekday_, ShowsFriday(weekday_->text().toStdString()) ? kFridayBackground : kFieldWhite);
 }
 
 void OpenCrossDialog(QWidget* parent, Reporter& messages) {

@@ -137,11 +137,18 @@ TEST(Conversions, EngineRefusalsOfCountedDatesAreReportedAndLeaveTheFieldsEmpty)
                                         "تاريخ مورد نظر صحيح نمي باشد"}));
 }
 
-TEST(Conversions, BalloonKeepsThePiecesAsTheyStand) {
-    EXPECT_EQ(tarvex::BalloonText("2010/01/05", Command::ShamsiToMiladi), "05ژانويه2010");
-    EXPECT_EQ(tarvex::BalloonText("1/12/29", Command::QamariToShamsi), "29اسفند1");
-    EXPECT_EQ(tarvex::BalloonText("", Command::ShamsiToMiladi), "");
-    EXPECT_EQ(tarvex::BalloonText("2010/13/05", Command::ShamsiToMiladi), "052010");
+TEST(Conversions, BalloonIsDayMonthNameAndYear) {
+    using tarvex::cal::Ymd;
+    EXPECT_EQ(tarvex::BalloonText(Ymd{2010, 1, 5}, Command::ShamsiToMiladi), "05ژانويه2010");
+    EXPECT_EQ(tarvex::BalloonText(Ymd{1, 12, 29}, Command::QamariToShamsi), "29اسفند1");
+    EXPECT_EQ(tarvex::BalloonText(Ymd{1446, 9, 1}, Command::MiladiToQamari), "01رمضان1446");
+    EXPECT_EQ(tarvex::BalloonText(Ymd{12345, 2, 3}, Command::QamariToMiladi), "03فوريه12345");
+}
+
+TEST(Conversions, TheFridayRuleReadsThePersianName) {
+    EXPECT_TRUE(tarvex::ShowsFriday("جمعه"));
+    for (const char* weekday : {"شنبه", "پنجشنبه", "Friday", "", "جمعه "})
+        EXPECT_FALSE(tarvex::ShowsFriday(weekday)) << weekday;
 }
 
 }  // namespace
