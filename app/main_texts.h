@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "commands/command_texts.h"
+
 namespace tarvex::main_texts {
 
 // Window titles.
@@ -11,7 +13,7 @@ inline constexpr std::string_view kTitlePersian = "Tarvex";
 inline constexpr std::string_view kTitleEnglish = "Tarvex for 4000 years";
 
 // The weekday row's caption in Persian mode and the three labels English mode shows instead.
-inline constexpr std::string_view kWeekdayCaption = "روز هفته";
+inline constexpr std::string_view kWeekdayCaption = command_texts::kWeekdayWord;
 inline constexpr std::string_view kEnglishDateLabel = "Date";
 inline constexpr std::string_view kEnglishResultLabel = "Converted Date";
 inline constexpr std::string_view kEnglishWeekdayLabel = "Day";
@@ -36,7 +38,7 @@ inline constexpr std::string_view kRefreshEnglish = "Refresh";
 inline constexpr std::string_view kTodayPanel = "امروز";
 inline constexpr std::string_view kTodayShamsi = "شمسي";
 inline constexpr std::string_view kTodayQamari = "قمري";
-inline constexpr std::string_view kTodayMiladi = "ميلادي";
+inline constexpr std::string_view kTodayMiladi = command_texts::kMiladiName;
 
 // Menu bar, Persian in both modes.
 inline constexpr std::string_view kToolsMenu = "ابزار";

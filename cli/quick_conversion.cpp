@@ -1,5 +1,5 @@
-// The quick convert line: plain digits read by position, the day count, the result fields
-// written by hand.
+// The quick convert line: plain digits read by position, the value of the plain conversion, the
+// five fields written by hand.
 #include "cli/quick_conversion.h"
 
 #include <algorithm>
@@ -8,24 +8,14 @@
 
 #include "calendar/date_text.h"
 #include "calendar/names.h"
-#include "calendar/range.h"
-#include "calendar/shamsi.h"
 #include "commands/command_texts.h"
 
 namespace tarvex::cli {
 
 namespace {
 
-struct PlainDate {
-    int year;
-    int month;
-    int day;
-};
-
 // The most year digits taken: nine always fit an int.
 constexpr std::size_t kMaxYearDigits = 9;
-// The days of a long Qamari month.
-constexpr int kLongestQamariMonth = 30;
 // "/MM/DD" after the year.
 constexpr std::size_t kMonthDayLength = 6;
 
@@ -35,7 +25,7 @@ unsigned digitOf(char c) {
 
 // "Y/MM/DD" with one to nine ASCII digits of year and nothing else: the fields the reading rule
 // takes by position from such a text, read the same way.
-bool readPlainDate(std::string_view line, PlainDate& date) {
+bool readPlainDate(std::string_view line, DateTriple& date) {
     const std::size_t n = line.size();
     if (n <= kMonthDayLength || n > kMonthDayLength + kMaxYearDigits)
         return false;
@@ -55,14 +45,6 @@ bool readPlainDate(std::string_view line, PlainDate& date) {
     }
     date = {static_cast<int>(year), static_cast<int>(m1 * 10 + m2), static_cast<int>(d1 * 10 + d2)};
     return true;
-}
-
-// Days of a Shamsi month, Esfand taken as 29: a 30 Esfand goes to the model, which knows where
-// the leap list and the year starts disagree.
-int shortShamsiMonthLength(int month) {
-    constexpr int kLongMonths = 6;
-    constexpr int kLastMonth = 12;
-    return month <= kLongMonths ? 31 : month < kLastMonth ? 30 : 29;
 }
 
 // The room for a year's digits: writeNumber may take 21.
@@ -99,134 +81,18 @@ char* put(char* out, const QuickConversion::Piece& piece) {
 
 }  // namespace
 
-QuickConversion::QuickConversion(Command command, Language language) {
-    switch (command) {
-        case Command::ShamsiToMiladi:
-            input_ = Calendar::Shamsi, result_ = Calendar::Miladi;
-            break;
-        case Command::MiladiToShamsi:
-            input_ = Calendar::Miladi, result_ = Calendar::Shamsi;
-            break;
-        case Command::ShamsiToQamari:
-            input_ = Calendar::Shamsi, result_ = Calendar::Qamari;
-            break;
-        case Command::MiladiToQamari:
-            input_ = Calendar::Miladi, result_ = Calendar::Qamari;
-            break;
-        case Command::QamariToShamsi:
-            input_ = Calendar::Qamari, result_ = Calendar::Shamsi;
-            break;
-        case Command::QamariToMiladi:
-            input_ = Calendar::Qamari, result_ = Calendar::Miladi;
-            break;
-    }
-    // Only the Shamsi result's weekday follows the language; the others are always Persian.
-    englishWeekday_ = command == Command::MiladiToShamsi && language.englishCommands();
-    const cal::Range& range = cal::range();
-    const bool qamari = input_ == Calendar::Qamari || result_ == Calendar::Qamari;
-    firstDay_ = qamari ? std::max(range.firstDay, range.firstQamariDay) : range.firstDay;
-    lastDay_ = range.lastDay;
-
-    weekdays_ =
-        piecesOf(englishWeekday_ ? names::kShamsiWeekdaysEnglish : names::kShamsiWeekdaysPersian);
-    shamsiMonths_ = piecesOf(names::kShamsiMonths);
-    miladiMonths_ = piecesOf(names::kMiladiMonths);
-    qamariMonths_ = piecesOf(names::kQamariMonths);
-    leapMark_ = Piece::of(command_texts::kLeapMark);
-
-    SilentReporter silent;
-    const CShamsi engine(silent);
-    shamsiLeap_.resize(cal::kLastShamsiYear + 1);
-    int shift = 0;
-    for (int year = cal::kFirstShamsiYear; year <= cal::kLastShamsiYear; ++year) {
-        shamsiLeap_[static_cast<std::size_t>(year)] = cal::isShamsiListLeap(year);
-        const std::int64_t start = cal::shamsiYearStart(year);
-        // The engine's weekday of 1 Farvardin (Saturday 1 .. Friday 7) as a Miladi index.
-        const int listIndex = (engine.ShamsiWeekday(year, 1, 1, false).number + 5) % 7;
-        const int yearShift =
-            static_cast<int>(cal::floorMod(listIndex - cal::miladiWeekdayIndex(start), 7));
-        const std::int64_t next = cal::shamsiYearStart(year + 1);
-        if (next - start > cal::shamsiYearLength(year))
-            missingEsfand30_.push_back(next - 1);
-        if (yearShift != shift || weekdayShifts_.empty()) {
-            weekdayShifts_.push_back({start, yearShift});
-            shift = yearShift;
-        }
-    }
-}
-
-bool QuickConversion::isLeap(Calendar calendar, std::int64_t year) const {
-    switch (calendar) {
-        case Calendar::Shamsi:
-            return shamsiLeap_[static_cast<std::size_t>(year)];
-        case Calendar::Miladi:
-            return cal::isGregorianLeap(year);
-        case Calendar::Qamari:
-            return cal::isQamariLeap(year);
-    }
-    return false;
-}
-
-int QuickConversion::weekdayShiftAt(std::int64_t absolute) const {
-    // Most days lie before the second change or after the last.
-    if (weekdayShifts_.size() == 1 || absolute < weekdayShifts_[1].from)
-        return weekdayShifts_.front().shift;
-    if (absolute >= weekdayShifts_.back().from)
-        return weekdayShifts_.back().shift;
-    const auto after = std::upper_bound(
-        weekdayShifts_.begin(), weekdayShifts_.end(), absolute,
-        [](std::int64_t day, const WeekdayShift& from) { return day < from.from; });
-    return after == weekdayShifts_.begin() ? 0 : std::prev(after)->shift;
-}
+QuickConversion::QuickConversion(Command command, Language language)
+    : plain_(command),
+      weekdays_(piecesOf(WeekdayNamesOf(command, language))),
+      months_(piecesOf(MonthNamesOf(CalendarsOf(command).result))),
+      leapMark_(Piece::of(command_texts::kLeapMark)) {}
 
 char* QuickConversion::convert(std::string_view line, char* out) const {
-    PlainDate typed;
-    if (!readPlainDate(line, typed) || typed.month < 1 || typed.month > 12 || typed.day < 1)
+    DateTriple typed;
+    Conversion conversion;
+    if (!readPlainDate(line, typed) || !plain_.convert(typed, conversion))
         return nullptr;
-    std::int64_t absolute = 0;
-    switch (input_) {
-        case Calendar::Shamsi:
-            if (typed.day > shortShamsiMonthLength(typed.month))
-                return nullptr;
-            absolute = cal::daysFromShamsi(typed.year, typed.month, typed.day);
-            break;
-        case Calendar::Miladi:
-            if (typed.day > cal::miladiMonthLength(typed.year, typed.month))
-                return nullptr;
-            absolute = cal::daysFromMiladi(typed.year, typed.month, typed.day);
-            break;
-        case Calendar::Qamari:
-            if (typed.day > kLongestQamariMonth)
-                return nullptr;
-            absolute = cal::daysFromQamari(typed.year, typed.month, typed.day);
-            // A 30th that is the 1st of the next month goes to the model.
-            if (typed.day == kLongestQamariMonth && cal::qamariFromDays(absolute).day != typed.day)
-                return nullptr;
-            break;
-    }
-    if (absolute < firstDay_ || absolute > lastDay_)
-        return nullptr;
-    if (!missingEsfand30_.empty() && absolute >= missingEsfand30_.front() &&
-        absolute <= missingEsfand30_.back() &&
-        std::binary_search(missingEsfand30_.begin(), missingEsfand30_.end(), absolute)) {
-        return nullptr;
-    }
-
-    cal::Ymd result{};
-    const std::array<Piece, 12>* months = &shamsiMonths_;
-    switch (result_) {
-        case Calendar::Shamsi:
-            result = cal::shamsiFromDays(absolute);
-            break;
-        case Calendar::Miladi:
-            result = cal::miladiFromDays(absolute);
-            months = &miladiMonths_;
-            break;
-        case Calendar::Qamari:
-            result = cal::qamariFromDays(absolute);
-            months = &qamariMonths_;
-            break;
-    }
+    const cal::Ymd& result = *conversion.result;
 
     // The result, "%d/%.2d/%.2d"; the year is written once and copied twice.
     char year[kYearBytes];
@@ -240,22 +106,19 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
     out = cal::writeNumber(out, result.day, 2);
     *out++ = '\t';
 
-    // The weekday of the day's Shamsi date, Saturday 1 .. Friday 7.
-    const int index = (cal::miladiWeekdayIndex(absolute) + weekdayShiftAt(absolute)) % 7;
-    out = put(out, weekdays_[static_cast<std::size_t>(cal::shamsiWeekdayNumber(index) - 1)]);
+    out = put(out, weekdays_[static_cast<std::size_t>(*conversion.weekday - 1)]);
     *out++ = '\t';
-
-    if (isLeap(input_, typed.year))
+    if (conversion.inputLeap)
         out = put(out, leapMark_);
     *out++ = '\t';
-    if (isLeap(result_, result.year))
+    if (conversion.resultLeap)
         out = put(out, leapMark_);
     *out++ = '\t';
 
     // The balloon: the day's two digits, the month's name, the year.
     std::memcpy(out, dayText, 2);
     out += 2;
-    out = put(out, (*months)[static_cast<std::size_t>(result.month - 1)]);
+    out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
     std::memcpy(out, year, kYearBytes);
     out += yearLength;
     *out++ = '\n';

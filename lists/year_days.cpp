@@ -19,7 +19,7 @@ namespace {
 // The Miladi year list starts at year 100.
 constexpr int kFirstListedMiladiYear = 100;
 constexpr std::string_view kFourBlanks = "    ";
-constexpr std::string_view kFriday = "جمعه";
+constexpr std::string_view kFriday = names::kShamsiWeekdaysPersian[6];
 
 // "%s    %s/%.2d/%.2d", or without the leading zeros.
 std::string dayLine(std::string_view weekday, const std::string& yearText, int month, int day,

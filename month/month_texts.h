@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/command_texts.h"
+
 namespace tarvex::month_texts {
 
 struct Pair {
@@ -19,10 +21,10 @@ inline constexpr Pair kToday = {"امروز", "Today"};
 inline constexpr Pair kNextMonth = {"ماه بعد", "Next month"};
 inline constexpr Pair kNextYear = {"سال بعد", "Next year"};
 inline constexpr Pair kShamsiCaption = {"شمسي", "Shamsi"};
-inline constexpr Pair kMiladiCaption = {"ميلادي", "Miladi"};
+inline constexpr Pair kMiladiCaption = {command_texts::kMiladiName, "Miladi"};
 inline constexpr Pair kQamariCaption = {"قمري", "Qamari"};
-inline constexpr Pair kWeekdayCaption = {"روز هفته", "Weekday"};
-inline constexpr Pair kAnimalCaption = {"سال", "Year"};
+inline constexpr Pair kWeekdayCaption = {command_texts::kWeekdayWord, "Weekday"};
+inline constexpr Pair kAnimalCaption = {command_texts::kYearWord, "Year"};
 inline constexpr Pair kEventsCaption = {"مناسبت‌ها", "Events"};
 inline constexpr Pair kNoEvents = {"بدون مناسبت", "No events"};
 inline constexpr Pair kHoliday = {"تعطيل", "holiday"};
