@@ -51,6 +51,8 @@ TEST(CliQuickConversion, StreamsOfGoodAndBadLinesAsTheModelWritesThem) {
         "1403/01/01",
         "2024/02/29",
         "1446/09/30",
+        "1446/10/30",
+        "1445/12/30",
         "1403/12/30",
         "1404/12/30",
         "796/12/30",
