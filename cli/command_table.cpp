@@ -49,8 +49,8 @@ constexpr std::string_view kUsageTail =
     "      announced, from 1265/01 to the last one in the program's table, the tabular\n"
     "      calendar outside them.\n"
     "  --qamari-offset N\n"
-    "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
-    "      1446/09/01 reads 1446/09/02.\n";
+    "      Days added to every Qamari date, -2 to +2 (default 0): with 1 (or +1) the day\n"
+    "      that was 1446/09/01 reads 1446/09/02.\n";
 
 constexpr Subcommand kSubcommands[] = {
     {"convert", "DIRECTION [--lang N] [DATE...]",
