@@ -131,6 +131,11 @@ int extraWordError(const CLI::App& app, const Streams& io) {
     const std::string word = extra.empty() ? std::string() : extra.front();
     if (!word.starts_with('-') && where.empty())
         return UsageError(io, "unknown command '" + word + "'");
+    // The options of the whole line (the rules, --now) come before the command, so that they
+    // are read and checked first.
+    const std::string name = word.substr(0, word.find('='));
+    if (!where.empty() && app.get_option_no_throw(name) != nullptr)
+        return UsageError(io, name + " goes before the command '" + std::string(where) + "'");
     return UsageError(io, "unknown option '" + word + "'", where);
 }
 
