@@ -5,6 +5,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
+#include "calendar/first_qamari_day_texts.h"
 #include "calendar/messages.h"
 #include "calendar/names.h"
 #include "calendar/range.h"
@@ -63,7 +64,7 @@ inline std::optional<cal::Ymd> miladiToQamari(Reporter& reporter, int year, int 
         return refuse(reporter, messages::kMiladiNotLeap);
     const std::int64_t absolute = cal::daysFromMiladi(year, month, day);
     if (absolute < cal::range().firstQamariDay)
-        return refuse(reporter, messages::kBeforeQamariEpoch);
+        return refuse(reporter, cal::beforeQamariEpoch());
     return cal::qamariFromDays(absolute);
 }
 
@@ -78,7 +79,7 @@ inline std::optional<cal::Ymd> shamsiToQamari(Reporter& reporter, int year, int 
         return std::nullopt;
     const std::int64_t absolute = cal::daysFromShamsi(year, month, day);
     if (absolute < cal::range().firstQamariDay)
-        return refuse(reporter, messages::kBeforeQamariEpoch);
+        return refuse(reporter, cal::beforeQamariEpoch());
     return cal::qamariFromDays(absolute);
 }
 

@@ -18,7 +18,10 @@ namespace tarvex::cli {
 
 namespace {
 
+// A whole number from -2 to +2; the plus sign may be written, as the settings file takes it.
 std::optional<int> readOffset(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] >= '0' && text[1] <= '9')
+        text.remove_prefix(1);
     int offset = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, offset);
@@ -96,7 +99,7 @@ std::optional<int> readGlobalOptions(const GlobalOptions& typed, const Streams& 
     for (const std::string& value : typed.qamariOffset) {
         const auto offset = readOffset(value);
         if (!offset)
-            return UsageError(io, "--qamari-offset needs a whole number from -2 to 2");
+            return UsageError(io, "--qamari-offset needs a whole number from -2 to +2");
         rules.qamariDayOffset = *offset;
     }
     return std::nullopt;
@@ -128,6 +131,11 @@ int extraWordError(const CLI::App& app, const Streams& io) {
     const std::string word = extra.empty() ? std::string() : extra.front();
     if (!word.starts_with('-') && where.empty())
         return UsageError(io, "unknown command '" + word + "'");
+    // The options of the whole line (the rules, --now) come before the command, so that they
+    // are read and checked first.
+    const std::string name = word.substr(0, word.find('='));
+    if (!where.empty() && app.get_option_no_throw(name) != nullptr)
+        return UsageError(io, name + " goes before the command '" + std::string(where) + "'");
     return UsageError(io, "unknown option '" + word + "'", where);
 }
 

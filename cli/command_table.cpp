@@ -38,7 +38,8 @@ constexpr std::string_view kUsageTail =
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
     "that moment in the time zone of the environment (TZ).\n"
     "\n"
-    "The calendar rules, for every command (no settings file is read):\n"
+    "The calendar rules, for every command (no settings file is read). They and --now go\n"
+    "before the command; given after it they are refused with a usage error that says so.\n"
     "  --shamsi arithmetic|official\n"
     "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
     "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
@@ -49,8 +50,8 @@ constexpr std::string_view kUsageTail =
     "      announced, from 1265/01 to the last one in the program's table, the tabular\n"
     "      calendar outside them.\n"
     "  --qamari-offset N\n"
-    "      Days added to every Qamari date, -2 to 2 (default 0): with 1 the day that was\n"
-    "      1446/09/01 reads 1446/09/02.\n";
+    "      Days added to every Qamari date, -2 to +2 (default 0): with 1 (or +1) the day\n"
+    "      that was 1446/09/01 reads 1446/09/02.\n";
 
 constexpr Subcommand kSubcommands[] = {
     {"convert", "DIRECTION [--lang N] [DATE...]",

@@ -2,6 +2,7 @@
 #include "commands/checks.h"
 
 #include "calendar/day_count.h"
+#include "calendar/first_qamari_day_texts.h"
 #include "calendar/range.h"
 #include "commands/command_texts.h"
 
@@ -27,6 +28,13 @@ bool isMiladiAfterShamsi4000(const DateTriple& d) {
 // After 3 Jumada al-Thani 4123, the same last day.
 bool isQamariAfterShamsi4000(const DateTriple& d) {
     return WholeDate(d) > cal::range().lastQamariDate;
+}
+
+// The refusals before the first Qamari day name that day as the Qamari day offset places it.
+using BeforeQamariStartText =
+    cal::DayNamedText<text::kBeforeQamariStart, text::kBeforeQamariStartShownDay>;
+std::string_view beforeQamariStart() {
+    return BeforeQamariStartText::naming(cal::range().firstQamariShamsiDate.day);
 }
 
 std::optional<CheckFailure> fail(std::string_view message, unsigned emptied = kResultFields) {
@@ -80,7 +88,7 @@ std::optional<CheckFailure> checkShamsiToQamari(std::u16string_view s, const Dat
     if (isMissingEsfand30(d))
         return fail(messages::kShamsiNotLeap);
     if (WholeDate(d) < cal::range().firstQamariShamsiDate)
-        return fail(text::kBeforeQamariStart);
+        return fail(beforeQamariStart());
     if (d.year > cal::kLastShamsiYear) {
         return fail(
             language.englishCommands() ? text::kIncorrectDateEnglish : text::kAfterShamsi4000,
@@ -103,7 +111,7 @@ std::optional<CheckFailure> checkMiladiToQamari(std::u16string_view s, const Dat
     if (d.year < cal::range().firstMiladiYear)
         return fail(text::kInputBeforeMiladi622);
     if (WholeDate(d) < cal::range().firstQamariMiladiDate)
-        return fail(text::kMiladiBefore18July622);
+        return fail(cal::beforeQamariEpoch());
     return std::nullopt;
 }
 

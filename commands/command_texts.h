@@ -18,12 +18,13 @@ inline constexpr std::string_view kAfterShamsi4000 = "تاریخ ورودی بع
 inline constexpr std::string_view kAfterShamsi4000Short = "تاريخ ورودي بعد از سال 4000 شمسي است";
 inline constexpr std::string_view kBeforeMiladi622 = "تاريخ مورد نظر قبل از سال 622 ميلادي مي باشد";
 inline constexpr std::string_view kBeforeShamsi1 = "تاريخ مورد نظر قبل از سال 1 شمسي است";
+// Names the first Qamari day, 26 Tir of year 1 with no Qamari day offset (checks.cpp).
 inline constexpr std::string_view kBeforeQamariStart =
     "شروع تاريخ قمري در 26 تير سال 1 شمسي بوده است";
+inline constexpr std::string_view kBeforeQamariStartShownDay = "26";
 inline constexpr std::string_view kIncorrectDateEnglish = "Incorrect Date.";
 inline constexpr std::string_view kInputBeforeMiladi622 =
     "تاريخ ورودي قبل از سال 622 ميلادي مي باشد";
-inline constexpr std::string_view kMiladiBefore18July622 = messages::kBeforeQamariEpoch;
 
 // Captions of the two date rows: the first words, then one calendar word each.
 inline constexpr std::string_view kInputCaptionStart = "تاریخ مورد نظر";

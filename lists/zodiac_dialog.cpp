@@ -1,13 +1,12 @@
-// The zodiac windows. Window managers draw the frame themselves and report no presses on it, so
-// the balloon the frame would bring up shows once as the window opens, and on a press on the
-// window beside the list.
+// The zodiac windows. The balloon comes up on a press on the window's frame or caption: where
+// the desktop reports presses on the frame it draws, and on the window's own margin around the
+// list, which is all of the frame that a window manager that reports none leaves to the window.
 #include "lists/zodiac_dialog.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "lists/list_dialog.h"
@@ -130,13 +129,11 @@ void CFalakiDlg::showHint() {
                          qt(texts::kZodiacHint), widgets::ProgramIcon(widgets::IconId::Window));
 }
 
-void CFalakiDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (hintShown_)
-        return;
-    hintShown_ = true;
-    // Once the window stands where the desktop put it.
-    QTimer::singleShot(0, this, &CFalakiDlg::showHint);
+bool CFalakiDlg::event(QEvent* event) {
+    // The press then goes on as usual: the desktop moves or closes the window.
+    if (event->type() == QEvent::NonClientAreaMouseButtonPress)
+        showHint();
+    return QDialog::event(event);
 }
 
 void CFalakiDlg::mousePressEvent(QMouseEvent* event) {

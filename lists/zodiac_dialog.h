@@ -45,7 +45,7 @@ class CFalakiDlg final : public QDialog {
     void showHint();
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
@@ -55,7 +55,6 @@ class CFalakiDlg final : public QDialog {
     deco::ColourList* list_ = nullptr;
     QWidget* hintAnchor_ = nullptr;
     widgets::BalloonTip* balloon_ = nullptr;
-    bool hintShown_ = false;
 };
 
 // Opens the zodiac months modally over parent, as the tools menu does.

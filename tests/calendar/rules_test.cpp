@@ -108,6 +108,50 @@ TEST(Rules, UmmAlQuraDates) {
     EXPECT_EQ(engine.QamariToMiladi(1, 1, 1), "622/07/18");
 }
 
+// Days of the Umm al-Qura calendar as published by the Saudi authorities and reported at the time
+// (docs/umm-al-qura.md names each source); the table is ICU's, these are not taken from it.
+TEST(Rules, UmmAlQuraDaysAsPublished) {
+    const struct {
+        int year, month, day;
+        const char* miladi;
+    } published[] = {
+        {1420, 9, 1, "1999/12/09"},    // the Umm al-Qura calendar printed for 1420
+        {1439, 11, 29, "2018/08/11"},  // SPA, 11 August 2018
+        {1439, 12, 1, "2018/08/12"},
+        {1443, 1, 1, "2021/08/09"},
+        {1443, 11, 30, "2022/06/29"},  // the Royal Court, 27 June 2022
+        {1443, 12, 30, "2022/07/29"},  // the Supreme Court through SPA, 28 July 2022
+        {1444, 1, 1, "2022/07/30"},
+        {1444, 11, 29, "2023/06/18"},  // the Supreme Court through SPA, June 2023
+        {1445, 9, 30, "2024/04/09"},   // the Supreme Court, April 2024
+        {1445, 10, 1, "2024/04/10"},
+        {1445, 12, 1, "2024/06/07"},  // the Supreme Court, June 2024
+        {1446, 9, 1, "2025/03/01"},   // the Supreme Court through SPA, 28 February 2025
+    };
+    const cal::ScopedRules rules(kUmmAlQura);
+    tarvex::test::RecordingReporter reporter;
+    CShamsi engine(reporter);
+    for (const auto& p : published) {
+        EXPECT_EQ(engine.QamariToMiladi(p.year, p.month, p.day), p.miladi)
+            << p.year << "/" << p.month << "/" << p.day;
+    }
+
+    // The calendar printed for 1413 began its months by the rule of the years before 1420 (the
+    // day of the conjunction, by Greenwich); the table, computed by the later rule, begins all
+    // but Rajab a day later.
+    const cal::Ymd printed1413[] = {{1992, 7, 1},   {1992, 7, 30},  {1992, 8, 29},  {1992, 9, 27},
+                                    {1992, 10, 26}, {1992, 11, 25}, {1992, 12, 25}, {1993, 1, 23},
+                                    {1993, 2, 22},  {1993, 3, 24},  {1993, 4, 22},  {1993, 5, 22}};
+    for (int month = 1; month <= 12; ++month) {
+        const cal::Ymd& printed = printed1413[month - 1];
+        const int dayLater = month == 7 ? 0 : 1;
+        EXPECT_EQ(cal::daysFromQamari(1413, month, 1),
+                  cal::daysFromMiladi(printed.year, printed.month, printed.day) + dayLater)
+            << month;
+    }
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
 // The offset moves every Qamari date of both Qamari rules, and the first Qamari day with them.
 TEST(Rules, QamariDayOffset) {
     const std::int64_t ramadan1446 = cal::daysFromQamari(1446, 9, 1);

@@ -29,6 +29,8 @@ TEST(CliRules, OptionsReachTheConversions) {
         {{"--qamari", "iran", "--qamari-offset", "1", "convert", "miladi-qamari", "2025/07/06"},
          "1447/01/11"},
         {{"--qamari-offset", "1", "convert", "miladi-qamari", "2025/02/28"}, "1446/09/02"},
+        {{"--qamari-offset", "+1", "convert", "miladi-qamari", "2025/02/28"}, "1446/09/02"},
+        {{"--qamari-offset=+2", "convert", "miladi-qamari", "2025/02/28"}, "1446/09/03"},
         {{"--qamari-offset", "-2", "--qamari", "umalqura", "convert", "miladi-qamari",
           "2025/03/01"},
          "1446/08/28"},
@@ -60,6 +62,10 @@ TEST(CliRules, BadValuesAreOneLineUsageErrors) {
         {"--qamari", "civil", "today"},
         {"--qamari-offset", "3", "today"},
         {"--qamari-offset", "+x", "today"},
+        {"--qamari-offset", "+3", "today"},
+        {"--qamari-offset", "+-1", "today"},
+        {"--qamari-offset", "+", "today"},
+        {"--qamari-offset", "++1", "today"},
         {"--qamari-offset"},
         // A bad value is not hidden by a good one given after it.
         {"--now", "20223-4-00T12:00Z", "--now", "2024-03-20T12:00Z", "today"},
@@ -74,6 +80,36 @@ TEST(CliRules, BadValuesAreOneLineUsageErrors) {
         EXPECT_TRUE(r.err.starts_with("tarvex-cli: --")) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// The options of the whole line go before the command; after it each is refused with one line
+// that says where it goes, whatever the command and however the value is written.
+TEST(CliRules, AnOptionOfTheWholeLineAfterTheCommandIsRefusedWithWhereItGoes) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::string_view err;
+    } cases[] = {
+        {{"convert", "miladi-qamari", "--qamari", "umalqura", "2024/07/07"},
+         "tarvex-cli: --qamari goes before the command 'convert' (see tarvex-cli --help)\n"},
+        {{"convert", "miladi-qamari", "2024/07/07", "--qamari-offset=-1"},
+         "tarvex-cli: --qamari-offset goes before the command 'convert' (see tarvex-cli --help)\n"},
+        {{"today", "--shamsi", "official"},
+         "tarvex-cli: --shamsi goes before the command 'today' (see tarvex-cli --help)\n"},
+        {{"leap", "qamari", "--now", "2024-03-20T12:00Z"},
+         "tarvex-cli: --now goes before the command 'leap' (see tarvex-cli --help)\n"},
+        {{"--qamari", "iran", "month", "1403", "1", "--qamari-offset", "1"},
+         "tarvex-cli: --qamari-offset goes before the command 'month' (see tarvex-cli --help)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    // Before the command the same options are taken.
+    EXPECT_EQ(
+        firstField(runCli({"--qamari", "umalqura", "convert", "miladi-qamari", "2024/07/07"}).out),
+        "1446/01/01");
 }
 
 TEST(CliRules, AnOptionGivenTwiceHoldsItsLastValue) {

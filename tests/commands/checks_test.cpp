@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calendar/messages.h"
+#include "calendar/rules.h"
+#include "calendar/shamsi.h"
 #include "commands/checks.h"
 #include "commands/command_texts.h"
+#include "tests/recording_reporter.h"
 
 namespace {
 
@@ -172,6 +176,57 @@ TEST(Checks, ATextFailingTwoChecksGetsTheFirstOnesAnswer) {
         ASSERT_FALSE(check.passed()) << label;
         EXPECT_EQ(check.failure->message, c.message) << label;
         EXPECT_EQ(check.failure->emptied, c.emptied) << label;
+    }
+}
+
+// A Qamari day offset moves the first Qamari day; a date before it is refused with a message
+// naming the day it moved to, and that day itself passes. With no offset the texts are the ones
+// the windows have always shown.
+TEST(Checks, RefusalsBeforeTheFirstQamariDayNameItUnderEveryOffset) {
+    struct OffsetCase {
+        int offset;
+        int firstJulyDay;
+        const char16_t* lastMiladiRefused;
+        const char16_t* firstMiladi;
+        const char* miladiMessage;
+        const char16_t* lastShamsiRefused;
+        const char16_t* firstShamsi;
+        const char* shamsiMessage;
+    } const cases[] = {
+        {-2, 20, u"622/07/19", u"622/07/20", "تاريخ ميلادي بايد بعد از 20 جولاي سال 622 باشد",
+         u"1/04/27", u"1/04/28", "شروع تاريخ قمري در 28 تير سال 1 شمسي بوده است"},
+        {-1, 19, u"622/07/18", u"622/07/19", "تاريخ ميلادي بايد بعد از 19 جولاي سال 622 باشد",
+         u"1/04/26", u"1/04/27", "شروع تاريخ قمري در 27 تير سال 1 شمسي بوده است"},
+        {0, 18, u"622/07/17", u"622/07/18", "تاريخ ميلادي بايد بعد از 18 جولاي سال 622 باشد",
+         u"1/04/25", u"1/04/26", "شروع تاريخ قمري در 26 تير سال 1 شمسي بوده است"},
+        {1, 17, u"622/07/16", u"622/07/17", "تاريخ ميلادي بايد بعد از 17 جولاي سال 622 باشد",
+         u"1/04/24", u"1/04/25", "شروع تاريخ قمري در 25 تير سال 1 شمسي بوده است"},
+        {2, 16, u"622/07/15", u"622/07/16", "تاريخ ميلادي بايد بعد از 16 جولاي سال 622 باشد",
+         u"1/04/23", u"1/04/24", "شروع تاريخ قمري در 24 تير سال 1 شمسي بوده است"},
+    };
+    const auto language = tarvex::Language::fromSetting(0);
+    for (const tarvex::cal::ShamsiRule* shamsi :
+         {&tarvex::cal::kShamsiCycleRule, &tarvex::cal::kShamsiOfficialRule}) {
+        for (const OffsetCase& c : cases) {
+            SCOPED_TRACE(c.offset);
+            const tarvex::cal::ScopedRules rules(
+                {shamsi, &tarvex::cal::kQamariCycleRule, c.offset});
+            const auto miladi = tarvex::CheckDateText(c.lastMiladiRefused, M2Q, language);
+            ASSERT_FALSE(miladi.passed());
+            EXPECT_EQ(miladi.failure->message, c.miladiMessage);
+            EXPECT_TRUE(tarvex::CheckDateText(c.firstMiladi, M2Q, language).passed());
+            const auto shamsiCheck = tarvex::CheckDateText(c.lastShamsiRefused, S2Q, language);
+            ASSERT_FALSE(shamsiCheck.passed());
+            EXPECT_EQ(shamsiCheck.failure->message, c.shamsiMessage);
+            EXPECT_TRUE(tarvex::CheckDateText(c.firstShamsi, S2Q, language).passed());
+
+            // The engine refuses the same day with the same words.
+            tarvex::test::RecordingReporter reporter;
+            tarvex::CShamsi engine(reporter);
+            EXPECT_EQ(engine.MiladiToQamari(622, 7, c.firstJulyDay - 1), "");
+            EXPECT_EQ(engine.MiladiToQamari(622, 7, c.firstJulyDay), "1/01/01");
+            EXPECT_EQ(reporter.messages, std::vector<std::string>{c.miladiMessage});
+        }
     }
 }
 

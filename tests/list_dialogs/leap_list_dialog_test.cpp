@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -80,6 +83,64 @@ TEST(LeapListDialog, EachListShowsItsYearsAndSavesThemAsByteTextFromTheTooltipLi
             EXPECT_EQ(bytes.size(), c.fileSize);
         }
         EXPECT_EQ(list->selectedLine(), c.lines - 1);
+    }
+}
+
+// Where the scroll bar's handle stands, as the style draws it.
+QRect handleOf(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                       &bar);
+}
+
+// The columns run from the right, as the years are read; the scroll bar opens with its handle at
+// the right over the first years, takes the handle leftwards over the later ones, and its handle
+// is as long, against the whole bar, as the columns in view against all of them.
+TEST(LeapListDialog, TheScrollBarRunsWithTheColumnsFromTheRight) {
+    for (const LeapCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FakeChooser chooser;
+        AtomicFileWriter files;
+        test::RecordingReporter messages;
+        const auto window = c.open(chooser, files, messages);
+        ShowActive(*window);
+        auto* list = Find<deco::ColourList>(*window, "leapList");
+        QScrollBar* bar = list->horizontalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+
+        const int viewportWidth = list->viewport()->width();
+        const int columnWidth = list->gridSize().width();
+        const int linesPerColumn = list->viewport()->height() / list->gridSize().height();
+        const int columns = (c.lines + linesPerColumn - 1) / linesPerColumn;
+        EXPECT_EQ(bar->maximum() - bar->minimum() + bar->pageStep(), columns);
+        EXPECT_EQ(bar->pageStep(), viewportWidth / columnWidth);
+
+        // Opening: the first years at the right edge, the handle at the bar's right end.
+        EXPECT_EQ(bar->value(), bar->minimum());
+        const QRect first = list->visualItemRect(list->item(0));
+        EXPECT_GT(first.right(), viewportWidth - columnWidth);
+        EXPECT_LE(first.right(), viewportWidth);
+        const QRect opening = handleOf(*bar);
+        EXPECT_GT(opening.right(), bar->width() - bar->height() - columnWidth / 4);
+        const double handleShare =
+            static_cast<double>(opening.width()) / (bar->width() - 2 * bar->height());
+        EXPECT_NEAR(handleShare, static_cast<double>(bar->pageStep()) / columns, 0.02);
+
+        // At the far end the last years show and the handle stands at the left end.
+        bar->setValue(bar->maximum());
+        const QRect last = list->visualItemRect(list->item(c.lines - 1));
+        EXPECT_GE(last.left(), 0);
+        EXPECT_LT(last.left(), columnWidth);
+        EXPECT_LT(handleOf(*bar).left(), opening.left());
+        EXPECT_LT(handleOf(*bar).left(), bar->height() + columnWidth / 4);
     }
 }
 

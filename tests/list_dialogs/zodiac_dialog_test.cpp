@@ -1,5 +1,6 @@
 // The zodiac windows: the twelve lines, the picture window a double click opens, its stop / play
 // button, the chosen month taken once, and the balloon and where it stands.
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -92,16 +93,27 @@ TEST(ZodiacPicture, StopThenPlayRestartsTheClipAtFrameOne) {
     EXPECT_EQ(button->text(), qt(list_texts::kStop));
 }
 
-TEST(ZodiacMonths, BalloonShowsAtOpeningAndOnAPressBesideTheList) {
+// The balloon waits for a press on the frame or caption: none at opening, none for a click on the
+// list, one for a press the desktop reports on the frame, and one for a press on the window's own
+// margin around the list.
+TEST(ZodiacMonths, BalloonShowsOnAPressOnTheFrameOnly) {
     CFalakiDlg window;
     ShowActive(window);
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return ShownBalloon(window) != nullptr; }));
+    QApplication::processEvents();
+    EXPECT_EQ(ShownBalloon(window), nullptr);
+    QTest::mouseClick(Find<deco::ColourList>(window, "zodiacList")->viewport(), Qt::LeftButton);
+    EXPECT_EQ(ShownBalloon(window), nullptr);
+
+    const QPoint onCaption(window.width() / 2, -10);
+    QMouseEvent captionPress(QEvent::NonClientAreaMouseButtonPress, onCaption,
+                             window.mapToGlobal(onCaption), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+    QApplication::sendEvent(&window, &captionPress);
     const widgets::BalloonTip* balloon = ShownBalloon(window);
+    ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->text(), qt(list_texts::kZodiacHint));
 
     const_cast<widgets::BalloonTip*>(balloon)->hide();
-    QTest::mouseClick(Find<deco::ColourList>(window, "zodiacList")->viewport(), Qt::LeftButton);
-    EXPECT_EQ(ShownBalloon(window), nullptr);
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_NE(ShownBalloon(window), nullptr);
 }

@@ -33,6 +33,15 @@ class SerialDialogTest : public ::testing::Test {
     CSerialDlg window_{messages_};
 };
 
+// In the right-to-left window every number field, N above all, reads a signed number left to
+// right: -1 shows as -1, not 1-.
+TEST_F(SerialDialogTest, SignedNumbersReadLeftToRightInEveryField) {
+    for (const char* name : kFieldNames) {
+        EXPECT_TRUE(ShowsSignedNumberLeftToRight(*Find<QLineEdit>(window_, name))) << name;
+    }
+    EXPECT_TRUE(ShowsSignedNumberLeftToRight(*Find<QLineEdit>(window_, "resultField")));
+}
+
 TEST_F(SerialDialogTest, EachToolEnablesOnlyItsFieldsAndTheFirstTwoTakeTheFocus) {
     struct Case {
         const char* tool;

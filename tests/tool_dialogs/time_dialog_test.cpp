@@ -61,6 +61,14 @@ class TimeDialogTest : public ::testing::Test {
     std::unique_ptr<CSecondDlg> window_;
 };
 
+// The elapsed seconds may be negative and the days ahead are typed with a sign: both read left to
+// right in the right-to-left window.
+TEST_F(TimeDialogTest, SignedNumbersReadLeftToRight) {
+    for (const char* name : {"secondsField", "daysAheadField", "dateTextField", "gmtField"}) {
+        EXPECT_TRUE(ShowsSignedNumberLeftToRight(*Find<QLineEdit>(*window_, name))) << name;
+    }
+}
+
 TEST_F(TimeDialogTest, TheWorldClockWrapsAroundMidnightWithAndWithoutDaylight) {
     // At opening the list is full with its first line chosen; the Greenwich field waits for the
     // first tick.
