@@ -139,44 +139,48 @@ int extraWordError(const CLI::App& app, const Streams& io) {
     return UsageError(io, "unknown option '" + word + "'", where);
 }
 
-}  // namespace
+// What the parser reads: the global options, and the words and options of the one command read
+// (every command shares the places they go to).
+struct Parsed {
+    GlobalOptions typed;
+    std::vector<std::string> words;
+    std::vector<std::string> langs;
+    std::string save;
+    std::string weekday;
+    bool daylight = false;
+};
 
-int Run(Args args, const Streams& io) {
-    CLI::App app;
+void declareOptions(CLI::App& app, Parsed& parsed) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.require_subcommand(0, 1);
     app.add_flag("--version");
-    GlobalOptions typed;
     // Every value of a repeated option is kept, one word each, so that each can be checked.
     const auto everyValue = [](CLI::Option* option) {
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->allow_extra_args(false);
     };
-    everyValue(app.add_option("--now", typed.now));
-    everyValue(app.add_option("--shamsi", typed.shamsi));
-    everyValue(app.add_option("--qamari", typed.qamari));
-    everyValue(app.add_option("--qamari-offset", typed.qamariOffset));
-
-    // Only one command is read, so all share the places its words and options go to.
-    std::vector<std::string> words, langs;
-    std::string save, weekday;
-    bool daylight = false;
+    everyValue(app.add_option("--now", parsed.typed.now));
+    everyValue(app.add_option("--shamsi", parsed.typed.shamsi));
+    everyValue(app.add_option("--qamari", parsed.typed.qamari));
+    everyValue(app.add_option("--qamari-offset", parsed.typed.qamariOffset));
     for (const Subcommand& command : Subcommands()) {
         CLI::App* sub = app.add_subcommand(std::string(command.name));
-        sub->add_option("words", words);
+        sub->add_option("words", parsed.words);
         if (command.options & kLang)
-            everyValue(sub->add_option("--lang", langs));
+            everyValue(sub->add_option("--lang", parsed.langs));
         if (command.options & kSave)
-            sub->add_option("--save", save);
+            sub->add_option("--save", parsed.save);
         if (command.options & kWeekday)
-            sub->add_option("--weekday", weekday);
+            sub->add_option("--weekday", parsed.weekday);
         if (command.options & kDaylight)
-            sub->add_flag("--daylight", daylight);
+            sub->add_flag("--daylight", parsed.daylight);
     }
     // The older spelling of --help, and help COMMAND for a command's own.
-    app.add_subcommand("help")->add_option("words", words);
+    app.add_subcommand("help")->add_option("words", parsed.words);
+}
 
+// Parses the words; an exit status when they cannot be read. helpAsked is set for --help.
+std::optional<int> parse(CLI::App& app, Args args, const Streams& io, bool& helpAsked) {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
-    bool helpAsked = false;
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -190,17 +194,55 @@ int Run(Args args, const Streams& io) {
     } catch (const CLI::ParseError& error) {
         return UsageError(io, error.what());
     }
+    return std::nullopt;
+}
+
+// The usage of a command, or of the program when none is known.
+int writeUsage(const Subcommand* known, const Streams& io) {
+    write(io.out, known ? CommandUsageText(*known) : UsageText());
+    return kExitOk;
+}
+
+// Runs the chosen command with what was given to it.
+int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
+               const std::optional<Moment>& fixed) {
+    const Subcommand& command = *findCommand(chosen.get_name());
+    const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
+    const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
+    CommandLine line{command.name, words, {}, {}, {}, parsed.daylight};
+    // An option the command does not take is not in its parser at all.
+    const auto given = [&](CommandOption option, const char* name) {
+        return (command.options & option) != 0 && chosen.count(name) > 0;
+    };
+    if (given(kLang, "--lang"))
+        line.langs = langs;
+    if (given(kSave, "--save"))
+        line.save = parsed.save;
+    if (given(kWeekday, "--weekday"))
+        line.weekday = parsed.weekday;
+    if (command.run)
+        return command.run(line, io);
+    return command.runAt(line, io, fixed ? *fixed : SystemMoment());
+}
+
+}  // namespace
+
+int Run(Args args, const Streams& io) {
+    CLI::App app;
+    Parsed parsed;
+    declareOptions(app, parsed);
+    bool helpAsked = false;
+    if (const auto error = parse(app, args, io, helpAsked))
+        return *error;
 
     // The global options are checked first, as they come first.
     std::optional<Moment> fixed;
     cal::Rules rules = cal::kDefaultRules;
-    if (const auto error = readGlobalOptions(typed, io, rules, fixed))
+    if (const auto error = readGlobalOptions(parsed.typed, io, rules, fixed))
         return *error;
     if (helpAsked) {
         const CLI::App* command = chosenCommand(app);
-        const Subcommand* known = command ? findCommand(command->get_name()) : nullptr;
-        write(io.out, known ? CommandUsageText(*known) : UsageText());
-        return kExitOk;
+        return writeUsage(command ? findCommand(command->get_name()) : nullptr, io);
     }
     if (app.count("--version") > 0) {
         write(io.out, "tarvex-cli ");
@@ -212,28 +254,10 @@ int Run(Args args, const Streams& io) {
     const CLI::App* chosen = chosenCommand(app);
     if (!chosen)
         return UsageError(io, "a command is missing");
-    const std::vector<std::string_view> wordViews(words.begin(), words.end());
     if (chosen->get_name() == "help") {
-        const Subcommand* known = wordViews.empty() ? nullptr : findCommand(wordViews.front());
-        write(io.out, known ? CommandUsageText(*known) : UsageText());
-        return kExitOk;
+        return writeUsage(parsed.words.empty() ? nullptr : findCommand(parsed.words.front()), io);
     }
-    const Subcommand& command = *findCommand(chosen->get_name());
-    const std::vector<std::string_view> langViews(langs.begin(), langs.end());
-    CommandLine line{command.name, wordViews, {}, {}, {}, daylight};
-    // An option the command does not take is not in its parser at all.
-    const auto given = [&](CommandOption option, const char* name) {
-        return (command.options & option) != 0 && chosen->count(name) > 0;
-    };
-    if (given(kLang, "--lang"))
-        line.langs = langViews;
-    if (given(kSave, "--save"))
-        line.save = save;
-    if (given(kWeekday, "--weekday"))
-        line.weekday = weekday;
-    if (command.run)
-        return command.run(line, io);
-    return command.runAt(line, io, fixed ? *fixed : SystemMoment());
+    return runCommand(*chosen, parsed, io, fixed);
 }
 
 }  // namespace tarvex::cli
