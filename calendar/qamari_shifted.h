@@ -158,9 +158,10 @@ constexpr auto joinShiftsTo() {
     constexpr std::int64_t kNextIndex =
         12 * (kMonth.year - kNextFirstYear) + (kMonth.month - kNextFirstMonth) + 1;
     static_assert(kNextIndex >= 0 && kNextIndex < std::ssize(kNext));
-    std::array<std::int8_t, joinToShifts(kShifts[kEdge], kMonth, kNext, kNextIndex, nullptr)>
+    std::array<std::int8_t,
+               joinToShifts(kShifts[kEdge], kMonth, std::data(kNext), kNextIndex, nullptr)>
         shifts{};
-    joinToShifts(kShifts[kEdge], kMonth, kNext, kNextIndex, shifts.data());
+    joinToShifts(kShifts[kEdge], kMonth, std::data(kNext), kNextIndex, shifts.data());
     return shifts;
 }
 
