@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "calendar/qamari_shifted.h"
 
@@ -91,8 +92,9 @@ constexpr auto kJoinLater =
 // 1502/05 the other; a day to take: 1502/03 cannot, 1502/04 can. Every month of 1500 to 1509 has
 // 29 or 30 days, each day's date goes back to it, and from the meeting the other table holds.
 TEST(ShiftedQamari, RunsOnIntoAnotherTableWithMonthsOf29Or30Days) {
-    EXPECT_EQ(kJoinEarlier, (std::array<std::int8_t, 3>{1, 1, 0}));
-    EXPECT_EQ(kJoinLater, (std::array<std::int8_t, 2>{2, 3}));
+    EXPECT_EQ(std::vector<int>(kJoinEarlier.begin(), kJoinEarlier.end()),
+              (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(std::vector<int>(kJoinLater.begin(), kJoinLater.end()), (std::vector<int>{2, 3}));
     using Earlier = cal::ShiftedQamari<shiftOnto<kJoinEarlier, kFlat<0>>, kFirstYear, kFirstMonth>;
     using Later = cal::ShiftedQamari<shiftOnto<kJoinLater, kFlat<3>>, kFirstYear, kFirstMonth>;
     const auto check = [](auto calendar, std::int64_t flatShift, const char* name) {
