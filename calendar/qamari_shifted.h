@@ -20,11 +20,14 @@ namespace tarvex::cal {
 // month, the one before or the one after.
 constexpr std::int64_t kLargestMonthShift = 28;
 
-// Every shift of a table within those.
+// Every shift of a table within those. A plain loop: a compiler's budget of constant-evaluation
+// steps has to take tables of tens of thousands of months.
 constexpr bool shiftsStayWithinAMonth(std::span<const std::int8_t> shifts) {
-    return std::ranges::all_of(shifts, [](std::int8_t shift) {
-        return shift >= -kLargestMonthShift && shift <= kLargestMonthShift;
-    });
+    for (const std::int8_t shift : shifts) {
+        if (shift < -kLargestMonthShift || shift > kLargestMonthShift)
+            return false;
+    }
+    return true;
 }
 
 // The lengths a lunar month may have.
