@@ -26,10 +26,10 @@ inline constexpr auto kCrescentRunOut =
 // The days a month starts after the tabular calendar's start of it, by its index (the table's
 // first month is 0).
 constexpr std::int64_t crescentShiftAt(std::int64_t index) {
-    if (index > kCrescentTableLastMonthIndex)
-        return kCrescentRunOut[std::min<std::int64_t>(index - kCrescentTableLastMonthIndex,
-                                                      kCrescentRunOut.size()) -
-                               1];
+    if (index > kCrescentTableLastMonthIndex) {
+        const std::int64_t monthsAfter = index - kCrescentTableLastMonthIndex;
+        return kCrescentRunOut[std::min<std::int64_t>(monthsAfter, kCrescentRunOut.size()) - 1];
+    }
     if (index >= 0)
         return kCrescentMonthShifts[index];
     return kCrescentLeadIn[std::min<std::int64_t>(-index, kCrescentLeadIn.size()) - 1];
