@@ -218,6 +218,8 @@ QGroupBox* CColorDlgclr::makeCalendarGroup() {
     qamariRule_ =
         makeChoiceBox(group, "qamariRuleBox",
                       {texts::kQamariTabular, texts::kQamariUmmAlQura, texts::kQamariIran});
+    qamariRule_->setItemData(static_cast<int>(QamariRuleChoice::Iran), qt(texts::kQamariIranTip),
+                             Qt::ToolTipRole);
     qamariOffset_ = new QSpinBox(group);
     qamariOffset_->setObjectName(QStringLiteral("qamariOffsetBox"));
     qamariOffset_->setRange(-cal::kQamariDayOffsetLimit, cal::kQamariDayOffsetLimit);

@@ -42,6 +42,11 @@ inline constexpr std::string_view kQamariRule = "تقویم قمری:";
 inline constexpr std::string_view kQamariTabular = "جدولی";
 inline constexpr std::string_view kQamariUmmAlQura = "ام‌القری";
 inline constexpr std::string_view kQamariIran = "ايران (تقويم رسمي)";
+// The tip of Iran's calendar: the months Iran announced, then the computed ones, the tabular
+// calendar outside them.
+inline constexpr std::string_view kQamariIranTip =
+    "ماه\u200cهای اعلام\u200cشده ایران، سپس ماه\u200cهای محاسبه\u200cشده از رؤیت هلال تا سال "
+    "۳۱۹۹، و بیرون از آن\u200cها تقویم جدولی";
 inline constexpr std::string_view kQamariOffset = "جابه‌جایی روز قمری:";
 
 // The bottom row.

@@ -1,6 +1,7 @@
 // The engine timed on the sample: the value core (day count both ways, under the default rules
-// and under the others, Iran's months also on the span of its table), the text operations of
-// CShamsi, MiladiToShamsi against the older search, and snprintf of a date as a reference.
+// and under the others, Iran's announced and computed months also on the spans of their tables),
+// the text operations of CShamsi, MiladiToShamsi against the older search, and snprintf of a date
+// as a reference.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -159,7 +160,8 @@ void RegisterSnprintf(const std::vector<SampleDay>& sample) {
 
 void RegisterEngineBenchmarks(const std::vector<SampleDay>& sample,
                               const std::vector<SampleDay>& searchSample,
-                              const std::vector<SampleDay>& iranTableSample) {
+                              const std::vector<SampleDay>& iranTableSample,
+                              const std::vector<SampleDay>& computedTableSample) {
     RegisterCore(sample, "core/", cal::kDefaultRules);
     // The other rules: official Shamsi years, Umm al-Qura months and a day offset.
     RegisterCore(sample, "rules/", {&cal::kShamsiOfficialRule, &cal::kUmmAlQuraRule, 1});
@@ -169,6 +171,12 @@ void RegisterEngineBenchmarks(const std::vector<SampleDay>& sample,
     RegisterQamariCore(sample, "iran/", kIran);
     RegisterQamariCore(iranTableSample, "iranTable/tabular/", cal::kDefaultRules);
     RegisterQamariCore(iranTableSample, "iranTable/iran/", kIran);
+    // The computed months alone beside the tabular ones likewise: over the whole range and over
+    // the span of their table (1265 to 3199).
+    constexpr cal::Rules kComputed = {&cal::kShamsiCycleRule, &cal::kQamariIranComputedRule, 0};
+    RegisterQamariCore(sample, "iranComputed/", kComputed);
+    RegisterQamariCore(computedTableSample, "computedTable/tabular/", cal::kDefaultRules);
+    RegisterQamariCore(computedTableSample, "computedTable/iran-computed/", kComputed);
     RegisterTexts(sample, searchSample);
     RegisterSearch(searchSample);
     RegisterWindowPress("window/ShamsiToMiladi", sample, Command::ShamsiToMiladi,

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     const auto sample = tarvex::bench::MakeSample(kSampleDays);
     const auto searchSample = tarvex::bench::MakeSearchSample(kSearchDays);
     const auto iranTableSample = tarvex::bench::MakeIranTableSample(kSampleDays);
+    const auto computedTableSample = tarvex::bench::MakeComputedTableSample(kSampleDays);
     tarvex::bench::QtDates qt;
     tarvex::bench::IcuDates icu;
     if (!icu.Ready()) {
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     }
     tarvex::bench::PrintAgreement(sample, searchSample, qt, icu);
 
-    tarvex::bench::RegisterEngineBenchmarks(sample, searchSample, iranTableSample);
+    tarvex::bench::RegisterEngineBenchmarks(sample, searchSample, iranTableSample,
+                                            computedTableSample);
     tarvex::bench::RegisterLibraryBenchmarks(sample);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

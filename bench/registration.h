@@ -11,7 +11,8 @@ namespace tarvex::bench {
 // The value core, the text operations, the search baseline and snprintf alone.
 void RegisterEngineBenchmarks(const std::vector<SampleDay>& sample,
                               const std::vector<SampleDay>& searchSample,
-                              const std::vector<SampleDay>& iranTableSample);
+                              const std::vector<SampleDay>& iranTableSample,
+                              const std::vector<SampleDay>& computedTableSample);
 
 // QCalendar and ICU4C on the same days.
 void RegisterLibraryBenchmarks(const std::vector<SampleDay>& sample);

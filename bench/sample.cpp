@@ -58,6 +58,16 @@ std::vector<SampleDay> MakeIranTableSample(std::size_t count) {
         cal::kQamariIranRule.monthStart(last.year, last.month) + 1, count);
 }
 
+std::vector<SampleDay> MakeComputedTableSample(std::size_t count) {
+    const cal::YearMonth last =
+        cal::normalizeMonth(cal::kCrescentTableFirstYear,
+                            cal::kCrescentTableFirstMonth + cal::kCrescentTableLastMonthIndex);
+    return Draw(cal::kQamariIranComputedRule.monthStart(cal::kCrescentTableFirstYear,
+                                                        cal::kCrescentTableFirstMonth) +
+                    1,
+                cal::kQamariIranComputedRule.monthStart(last.year, last.month) + 1, count);
+}
+
 std::vector<SampleDay> MakeSearchSample(std::size_t count) {
     return Draw(cal::range().firstDay,
                 cal::daysFromMiladi(kLastSearchedMiladiYear, kDecember, kLastDayOfDecember), count);

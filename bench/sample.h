@@ -32,4 +32,8 @@ std::vector<SampleDay> MakeSearchSample(std::size_t count);
 // of its table, where that rule reads the table.
 std::vector<SampleDay> MakeIranTableSample(std::size_t count);
 
+// Days of the computed Qamari months, from 1 Muharram 1265 to the first day of the last month of
+// their table (3199/12), where the computed rule reads the table.
+std::vector<SampleDay> MakeComputedTableSample(std::size_t count);
+
 }  // namespace tarvex::bench

@@ -1,6 +1,7 @@
 // Iran's Qamari calendar: the month starts Iran announced, from the table made at build time out
-// of scripts/generate/data/iran_hijri_months.tsv; the tabular calendar before and after it, the
-// leap days of the few years next to the table moved so that the two meet without a gap.
+// of scripts/generate/data/iran_hijri_months.tsv; after it the computed months of
+// calendar/qamari_crescent.h, and the tabular calendar before the announced months and after the
+// computed ones. Each meets the next without a gap and with months of 29 or 30 days.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "calendar/day_arithmetic.h"
 #include "calendar/iran_hijri_table.h"
+#include "calendar/qamari_crescent.h"
 #include "calendar/qamari_shifted.h"
 
 namespace tarvex::cal {
@@ -16,28 +18,29 @@ namespace tarvex::cal {
 inline constexpr std::int64_t kIranTableMonths = std::ssize(kIranMonthShifts);
 inline constexpr std::int64_t kIranTableLastMonthIndex = kIranTableMonths - 1;
 
-// Every month of the table within the shifts ShiftedQamari takes.
-constexpr bool iranShiftsStayWithinAMonth() {
-    for (const std::int8_t shift : kIranMonthShifts) {
-        if (shift < -kLargestMonthShift || shift > kLargestMonthShift)
-            return false;
-    }
-    return true;
-}
-static_assert(iranShiftsStayWithinAMonth());
+static_assert(shiftsStayWithinAMonth(kIranMonthShifts));
 
-// The months next to the table, the nearest first, up to the first tabular one: before it
-// (1264/12, 1264/11, ...) and after it; every month further out is tabular too.
+// The months before the table, the nearest first (1264/12, 1264/11, ...), up to the first
+// tabular one; every month further back is tabular too.
 inline constexpr auto kIranLeadIn =
     joinShifts<kIranMonthShifts, kIranTableFirstYear, kIranTableFirstMonth, true>();
-inline constexpr auto kIranRunOut =
-    joinShifts<kIranMonthShifts, kIranTableFirstYear, kIranTableFirstMonth, false>();
 
-// After the table (monthsAfter 1 is the month after its last): the run-out to the tabular
-// calendar. This alone decides the months past the announced ones; a computed calendar that takes
-// over there returns its month start less the tabular one.
+// The months after the table, the nearest first, up to the first whose computed start it meets;
+// each as near the computed start as keeps the month before it at 29 or 30 days.
+inline constexpr auto kIranToComputed =
+    joinShiftsTo<kIranMonthShifts, kIranTableFirstYear, kIranTableFirstMonth, kCrescentMonthShifts,
+                 kCrescentTableFirstYear, kCrescentTableFirstMonth>();
+// The computed table's index of the announced table's first month.
+inline constexpr std::int64_t kCrescentIndexOfIranFirst =
+    12 * (kIranTableFirstYear - kCrescentTableFirstYear) +
+    (kIranTableFirstMonth - kCrescentTableFirstMonth);
+
+// After the table (monthsAfter 1 is the month after its last): the join, then the computed
+// months and their own run-out to the tabular calendar.
 constexpr std::int64_t iranShiftAfterTable(std::int64_t monthsAfter) {
-    return kIranRunOut[std::min<std::int64_t>(monthsAfter, kIranRunOut.size()) - 1];
+    if (monthsAfter <= std::ssize(kIranToComputed))
+        return kIranToComputed[monthsAfter - 1];
+    return crescentShiftAt(kCrescentIndexOfIranFirst + kIranTableLastMonthIndex + monthsAfter);
 }
 
 // The days a month starts after the tabular calendar's start of it, by its index (1265/1 is 0).

@@ -1,12 +1,15 @@
 // Qamari calendars whose months begin a few days off the tabular calendar's, each month given by
 // its shift in days from the tabular start: the month starts, the date of a day, the leap years,
-// and the join that walks a shift back to the tabular calendar.
+// the join that walks a shift back to the tabular calendar and the one that walks it onto
+// another table's.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 #include "calendar/day_arithmetic.h"
 #include "calendar/qamari_cycle.h"
@@ -16,6 +19,20 @@ namespace tarvex::cal {
 // A shift must stay under a short month (29 days) either way, so that a day lies in its tabular
 // month, the one before or the one after.
 constexpr std::int64_t kLargestMonthShift = 28;
+
+// Every shift of a table within those. A plain loop: a compiler's budget of constant-evaluation
+// steps has to take tables of tens of thousands of months.
+constexpr bool shiftsStayWithinAMonth(std::span<const std::int8_t> shifts) {
+    for (const std::int8_t shift : shifts) {
+        if (shift < -kLargestMonthShift || shift > kLargestMonthShift)
+            return false;
+    }
+    return true;
+}
+
+// The lengths a lunar month may have.
+constexpr std::int64_t kShortestQamariMonth = 29;
+constexpr std::int64_t kLongestQamariMonth = 30;
 
 // Months are found by their index, counted through the years from a first month (index 0);
 // kShiftAt gives the shift of any index.
@@ -103,6 +120,51 @@ constexpr auto joinShifts() {
     constexpr YearMonth kMonth = normalizeMonth(kFirstYear, kFirstMonth + kEdge);
     std::array<std::int8_t, joinToTabular(kShifts[kEdge], kMonth, kTowardsPast, nullptr)> shifts{};
     joinToTabular(kShifts[kEdge], kMonth, kTowardsPast, shifts.data());
+    return shifts;
+}
+
+// The months after a span of shifted months where another table of shifts takes over, stepping
+// forward from the span's last month (edgeShift, edge): each month's shift as near the other
+// table's (next, from nextIndex on) as keeps the month before it at 29 or 30 days, until the two
+// meet; from there the other table's months are the calendar's. Returns how many months that
+// is, the one where they meet included, and records their shifts, the nearest first, where given
+// somewhere.
+constexpr std::size_t joinToShifts(std::int64_t edgeShift, YearMonth edge, const std::int8_t* next,
+                                   std::int64_t nextIndex, std::int8_t* record) {
+    std::int64_t shift = edgeShift;
+    YearMonth month = edge;
+    std::size_t count = 0;
+    std::int64_t target = 0;
+    do {
+        // The month before's length is its tabular length and the change of shift.
+        const std::int64_t before = qamariCycleMonthLength(month.year, month.month);
+        month = normalizeMonth(month.year, month.month + 1);
+        target = next[nextIndex + static_cast<std::int64_t>(count)];
+        shift = std::clamp(target, shift + kShortestQamariMonth - before,
+                           shift + kLongestQamariMonth - before);
+        if (record)
+            record[count] = static_cast<std::int8_t>(shift);
+        ++count;
+    } while (shift != target);
+    return count;
+}
+
+// The shifts of the months after a span of shifted months (kShifts, from kFirstMonth of
+// kFirstYear) up to where the table kNext (from kNextFirstMonth of kNextFirstYear) takes over,
+// the nearest first; the month where they meet, whose shift is kNext's, last.
+template <const auto& kShifts, std::int64_t kFirstYear, std::int64_t kFirstMonth, const auto& kNext,
+          std::int64_t kNextFirstYear, std::int64_t kNextFirstMonth>
+constexpr auto joinShiftsTo() {
+    constexpr std::int64_t kEdge = std::ssize(kShifts) - 1;
+    constexpr YearMonth kMonth = normalizeMonth(kFirstYear, kFirstMonth + kEdge);
+    // kNext's index of the month after the edge: the other table must hold it.
+    constexpr std::int64_t kNextIndex =
+        12 * (kMonth.year - kNextFirstYear) + (kMonth.month - kNextFirstMonth) + 1;
+    static_assert(kNextIndex >= 0 && kNextIndex < std::ssize(kNext));
+    std::array<std::int8_t,
+               joinToShifts(kShifts[kEdge], kMonth, std::data(kNext), kNextIndex, nullptr)>
+        shifts{};
+    joinToShifts(kShifts[kEdge], kMonth, std::data(kNext), kNextIndex, shifts.data());
     return shifts;
 }
 

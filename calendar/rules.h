@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calendar/day_arithmetic.h"
+#include "calendar/qamari_crescent.h"
 #include "calendar/qamari_cycle.h"
 #include "calendar/qamari_iran.h"
 #include "calendar/qamari_umm_al_qura.h"
@@ -31,7 +32,7 @@ struct QamariRule {
     // The date of an absolute day.
     Ymd (*dateOfDay)(std::int64_t absolute);
     // The leap years: in the tabular cycle those whose last month has 30 days, under Umm al-Qura
-    // and in Iran's calendar those of 355 days.
+    // and in Iran's calendars those of 355 days.
     bool (*isLeap)(std::int64_t year);
 };
 
@@ -49,9 +50,13 @@ inline constexpr QamariRule kQamariCycleRule = {qamariCycleMonthStart, qamariCyc
 // Umm al-Qura for 1300 to 1600, the tabular cycle outside.
 inline constexpr QamariRule kUmmAlQuraRule = {ummAlQuraMonthStart, ummAlQuraDateOfDay,
                                               isUmmAlQuraLeap};
-// Iran's announced months (1265/1 to the last month of its table), the tabular calendar outside.
+// Iran's announced months (1265/1 to the last month of its table), then the computed ones (to
+// 3199/12), the tabular calendar outside.
 inline constexpr QamariRule kQamariIranRule = {IranQamari::monthStart, IranQamari::dateOfDay,
                                                IranQamari::isLeap};
+// The computed months alone (1265/1 to 3199/12), the tabular calendar outside.
+inline constexpr QamariRule kQamariIranComputedRule = {
+    CrescentQamari::monthStart, CrescentQamari::dateOfDay, CrescentQamari::isLeap};
 
 // The largest Qamari day offset either way.
 constexpr int kQamariDayOffsetLimit = 2;

@@ -94,7 +94,7 @@ std::optional<int> readGlobalOptions(const GlobalOptions& typed, const Streams& 
     for (const std::string& value : typed.qamari) {
         rules.qamari = RuleNamed(kQamariRuleNames, value);
         if (!rules.qamari)
-            return UsageError(io, "--qamari needs tabular, umalqura or iran");
+            return UsageError(io, "--qamari needs tabular, umalqura, iran or iran-computed");
     }
     for (const std::string& value : typed.qamariOffset) {
         const auto offset = readOffset(value);

@@ -44,11 +44,13 @@ constexpr std::string_view kUsageTail =
     "      arithmetic (default): the 2820-year cycle with its leap list; official: each year\n"
     "      begins on the day at whose apparent noon at 52.5 degrees east the March equinox\n"
     "      has passed.\n"
-    "  --qamari tabular|umalqura|iran\n"
+    "  --qamari tabular|umalqura|iran|iran-computed\n"
     "      tabular (default): the 30-year cycle; umalqura: the Umm al-Qura calendar for the\n"
     "      years 1300 to 1600, the tabular calendar outside them; iran: the months Iran\n"
-    "      announced, from 1265/01 to the last one in the program's table, the tabular\n"
-    "      calendar outside them.\n"
+    "      announced, from 1265/01 to the last one in the program's table, then the computed\n"
+    "      ones to 3199/12, the tabular calendar outside them; iran-computed: the computed\n"
+    "      months alone, each begun by the first evening the crescent could be seen in Iran\n"
+    "      (1265/01 to 3199/12), the tabular calendar outside them.\n"
     "  --qamari-offset N\n"
     "      Days added to every Qamari date, -2 to +2 (default 0): with 1 (or +1) the day\n"
     "      that was 1446/09/01 reads 1446/09/02.\n";
@@ -114,9 +116,9 @@ constexpr Subcommand kSubcommands[] = {
      "Each Shamsi year FROM to TO whose 1 Farvardin differs between the two Shamsi\n"
      "rules: the year, the Miladi date of 1 Farvardin under the arithmetic rule and under\n"
      "the official rule, tab-separated. With qamari and two Qamari rules (tabular,\n"
-     "umalqura, iran): each month of the Qamari years FROM to TO whose first day differs\n"
-     "between them: year/month, the Miladi date of its first day under the first rule and\n"
-     "under the second, tab-separated (the Qamari day offset left out).\n",
+     "umalqura, iran, iran-computed): each month of the Qamari years FROM to TO whose\n"
+     "first day differs between them: year/month, the Miladi date of its first day under\n"
+     "the first rule and under the second, tab-separated (the Qamari day offset left out).\n",
      RunRulesDiff, nullptr, 0},
     {"month", "[YEAR MONTH] [--lang N]",
      "The Shamsi month YEAR/MONTH (this month without them) as a grid, as cal draws one:\n"

@@ -23,6 +23,7 @@ inline constexpr RuleName<cal::QamariRule> kQamariRuleNames[] = {
     {"tabular", &cal::kQamariCycleRule},
     {"umalqura", &cal::kUmmAlQuraRule},
     {"iran", &cal::kQamariIranRule},
+    {"iran-computed", &cal::kQamariIranComputedRule},
 };
 
 // The rule of a name, or null for a name that is none of them.

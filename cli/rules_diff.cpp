@@ -42,8 +42,9 @@ int qamariDiff(const CommandLine& line, Args args, const Streams& io) {
     const cal::QamariRule* first = RuleNamed(kQamariRuleNames, args[0]);
     const cal::QamariRule* second = RuleNamed(kQamariRuleNames, args[1]);
     if (!first || !second)
-        return UsageError(io, "rules-diff qamari needs two of tabular, umalqura and iran",
-                          line.name);
+        return UsageError(
+            io, "rules-diff qamari needs two of tabular, umalqura, iran and iran-computed",
+            line.name);
     const int lastYear = cal::kDefaultRange.lastQamariYear;
     const auto from = readYear(args[2], 1, lastYear);
     const auto to = readYear(args[3], 1, lastYear);

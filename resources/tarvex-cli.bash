@@ -11,7 +11,7 @@ _tarvex_cli() {
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
         qamari-miladi"
-    local qamari_rules="tabular umalqura iran"
+    local qamari_rules="tabular umalqura iran iran-computed"
 
     case $prev in
         --shamsi)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calendar/day_count.h"
+#include "calendar/qamari_cycle.h"
 #include "scripts/generate/angles.h"
 #include "scripts/generate/lunar.h"
 #include "scripts/generate/solar.h"
@@ -224,6 +225,14 @@ std::optional<std::int64_t> crescentMonthStart(int hijriYear, int hijriMonth,
     if (!m)
         return std::nullopt;
     return monthStartFrom(*m, faintest);
+}
+
+std::optional<std::int64_t> crescentMonthShift(int hijriYear, int hijriMonth) {
+    const std::optional<std::int64_t> start = crescentMonthStart(hijriYear, hijriMonth);
+    if (!start)
+        return std::nullopt;
+    // The tabular month start counts the days before the first day.
+    return *start - 1 - cal::qamariCycleMonthStart(hijriYear, hijriMonth);
 }
 
 }  // namespace tarvex::generate

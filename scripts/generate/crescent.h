@@ -96,4 +96,8 @@ std::int64_t monthStartFrom(const MonthEvenings& m, CrescentZone faintest = kIra
 std::optional<std::int64_t> crescentMonthStart(int hijriYear, int hijriMonth,
                                                CrescentZone faintest = kIranFaintestZone);
 
+// The days that start lies after the tabular calendar's first day of the month: what the
+// engine's table of computed months keeps (calendar/crescent_month_table.h).
+std::optional<std::int64_t> crescentMonthShift(int hijriYear, int hijriMonth);
+
 }  // namespace tarvex::generate

@@ -377,6 +377,10 @@ TEST_F(SettingsWindowTest, IransCalendarIsStoredAsTheThirdChoiceAndReadBack) {
     auto* qamari = find<QComboBox>("qamariRuleBox");
     ASSERT_EQ(qamari->count(), 3);
     EXPECT_EQ(qamari->itemText(2), QStringLiteral("ايران (تقويم رسمي)"));
+    // Its tip says what the rule is past the announced months: the computed ones.
+    const QString tip = qamari->itemData(2, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("اعلام")) && tip.contains(QStringLiteral("محاسبه")))
+        << tip.toStdString();
     QTest::keyClick(qamari, Qt::Key_Down);
     QTest::keyClick(qamari, Qt::Key_Down);
     press("okButton");

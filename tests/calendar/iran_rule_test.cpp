@@ -1,9 +1,12 @@
-// Iran's Qamari calendar: every announced month of the data file on its Miladi day both ways, the
-// joins with the tabular calendar, lunar days as Iran kept them, and the day offset on top.
+// Iran's Qamari calendars: every announced month of the data file on its Miladi day both ways, the
+// computed months after them and alone, the joins, lunar days as Iran kept them, and the day
+// offset on top.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -20,6 +23,7 @@ namespace cal = tarvex::cal;
 using tarvex::CShamsi;
 
 constexpr cal::Rules kIran = {&cal::kShamsiCycleRule, &cal::kQamariIranRule, 0};
+constexpr cal::Rules kIranComputed = {&cal::kShamsiCycleRule, &cal::kQamariIranComputedRule, 0};
 
 // The absolute day of a Miladi date by the standard library's calendar, not the engine's: day 1
 // is 1 January of year 1, 719163 days before 1 January 1970.
@@ -54,34 +58,120 @@ TEST(IranRule, EveryAnnouncedMonthStartsOnItsDayBothWays) {
     EXPECT_EQ(months, cal::kIranTableMonths);
 }
 
-// Every day of Qamari years 1 to 4123, the table and both joins with it included: months of 29
-// or 30 days, years of 354 or 355 outside the table (Iran had two of 353), the leap years those
-// of 355, each date back to its day, days in order; far from the table, the tabular calendar.
+// Every day of Qamari years 1 to 4123 under Iran's rule (announced months, then computed ones)
+// and under the computed months alone, the tables and every join with them included: months of
+// 29 or 30 days, the leap years those of 355, each date back to its day, days in order; years of
+// 354 or 355 days outside the tables (inside them a year of months by the Moon may have 353 or
+// 356); far from the tables, the tabular calendar.
 TEST(IranRule, EveryDayRoundTripsInMonthsOf29Or30Days) {
-    const cal::ScopedRules rules(kIran);
     constexpr int kFarFromTheTable = 10;  // years
-    const cal::YearMonth lastMonth = cal::normalizeMonth(
-        cal::kIranTableFirstYear, cal::kIranTableFirstMonth + cal::kIranTableLastMonthIndex);
-    std::int64_t absolute = cal::range().firstQamariDay;
-    for (int year = 1; year <= 4123; ++year) {
-        const std::int64_t yearLength = cal::daysFromQamari(year + 1, 1, 1) - absolute;
-        const bool inTable = year >= cal::kIranTableFirstYear && year <= lastMonth.year;
-        ASSERT_TRUE(yearLength == 354 || yearLength == 355 || (inTable && yearLength == 353))
-            << year;
-        ASSERT_EQ(cal::isQamariLeap(year), yearLength == 355) << year;
-        for (int month = 1; month <= 12; ++month) {
-            const std::int64_t length = cal::daysFromQamari(year, month + 1, 1) - absolute;
-            ASSERT_TRUE(length == 29 || length == 30) << year << '/' << month;
-            if (year < cal::kIranTableFirstYear - kFarFromTheTable ||
-                year > lastMonth.year + kFarFromTheTable) {
-                ASSERT_EQ(absolute, cal::qamariCycleMonthStart(year, month) + 1) << year;
-            }
-            for (int day = 1; day <= length; ++day, ++absolute) {
-                ASSERT_EQ(cal::daysFromQamari(year, month, day), absolute);
-                ASSERT_EQ(cal::qamariFromDays(absolute), (cal::Ymd{year, month, day}));
+    const cal::YearMonth lastComputed =
+        cal::normalizeMonth(cal::kCrescentTableFirstYear,
+                            cal::kCrescentTableFirstMonth + cal::kCrescentTableLastMonthIndex);
+    struct Case {
+        const char* name;
+        cal::Rules rules;
+        std::int64_t firstTableYear;
+    } const cases[] = {
+        {"iran", kIran, cal::kIranTableFirstYear},
+        {"computed", kIranComputed, cal::kCrescentTableFirstYear},
+    };
+    for (const Case& c : cases) {
+        const cal::ScopedRules rules(c.rules);
+        std::int64_t absolute = cal::range().firstQamariDay;
+        for (int year = 1; year <= 4123; ++year) {
+            const std::int64_t yearLength = cal::daysFromQamari(year + 1, 1, 1) - absolute;
+            const bool inTables = year >= c.firstTableYear && year <= lastComputed.year;
+            ASSERT_TRUE(yearLength == 354 || yearLength == 355 ||
+                        (inTables && yearLength >= 353 && yearLength <= 356))
+                << c.name << ' ' << year;
+            ASSERT_EQ(cal::isQamariLeap(year), yearLength == 355) << c.name << ' ' << year;
+            for (int month = 1; month <= 12; ++month) {
+                const std::int64_t length = cal::daysFromQamari(year, month + 1, 1) - absolute;
+                ASSERT_TRUE(length == 29 || length == 30) << c.name << ' ' << year << '/' << month;
+                if (year < c.firstTableYear - kFarFromTheTable ||
+                    year > lastComputed.year + kFarFromTheTable) {
+                    ASSERT_EQ(absolute, cal::qamariCycleMonthStart(year, month) + 1)
+                        << c.name << ' ' << year;
+                }
+                for (int day = 1; day <= length; ++day, ++absolute) {
+                    ASSERT_EQ(cal::daysFromQamari(year, month, day), absolute);
+                    ASSERT_EQ(cal::qamariFromDays(absolute), (cal::Ymd{year, month, day}));
+                }
             }
         }
     }
+}
+
+// The computed table as the engine reads it: from each month to the next 29 or 30 days, and every
+// shift one that the shifted calendar takes (a day stays in its tabular month or a neighbour).
+TEST(ComputedRule, EveryMonthOfTheTableHas29Or30Days) {
+    for (std::int64_t index = 0; index <= cal::kCrescentTableLastMonthIndex; ++index) {
+        const std::int64_t shift = cal::kCrescentMonthShifts[index];
+        const cal::YearMonth month = cal::normalizeMonth(cal::kCrescentTableFirstYear,
+                                                         cal::kCrescentTableFirstMonth + index);
+        ASSERT_TRUE(shift >= -cal::kLargestMonthShift && shift <= cal::kLargestMonthShift)
+            << month.year << '/' << month.month;
+        if (index == cal::kCrescentTableLastMonthIndex)
+            break;
+        const std::int64_t length = cal::qamariCycleMonthLength(month.year, month.month) +
+                                    cal::kCrescentMonthShifts[index + 1] - shift;
+        ASSERT_TRUE(length == 29 || length == 30) << month.year << '/' << month.month;
+    }
+}
+
+// Past the announced months Iran's rule takes the computed ones: after a join of a month or two,
+// in which no month is shorter than 29 or longer than 30 days and no start more than a day off
+// the computed one, every month to the table's end begins on its computed day.
+TEST(IranRule, PastTheAnnouncedMonthsTheComputedOnesFollow) {
+    const std::int64_t firstAfter = cal::kIranTableLastMonthIndex + 1;
+    const auto monthOf = [](std::int64_t index) {
+        return cal::normalizeMonth(cal::kIranTableFirstYear, cal::kIranTableFirstMonth + index);
+    };
+    const std::int64_t joined = std::ssize(cal::kIranToComputed);
+    EXPECT_LE(joined, 3);
+    const cal::YearMonth lastComputed =
+        cal::normalizeMonth(cal::kCrescentTableFirstYear,
+                            cal::kCrescentTableFirstMonth + cal::kCrescentTableLastMonthIndex);
+    for (std::int64_t index = firstAfter;; ++index) {
+        const cal::YearMonth m = monthOf(index);
+        const std::int64_t iran = cal::kQamariIranRule.monthStart(m.year, m.month);
+        const std::int64_t computed = cal::kQamariIranComputedRule.monthStart(m.year, m.month);
+        if (index < firstAfter + joined - 1)
+            ASSERT_LE(std::abs(iran - computed), 1) << m.year << '/' << m.month;
+        else
+            ASSERT_EQ(iran, computed) << m.year << '/' << m.month;
+        if (m.year == lastComputed.year && m.month == lastComputed.month)
+            break;
+    }
+}
+
+// The computed months alone against the months Iran announced from the Calendar Center's first
+// year, 1423, to 1447 (docs/crescent.md): 272 of 300 on the day, none more than a day off.
+TEST(ComputedRule, AgreesWithIransAnnouncedMonths) {
+    std::ifstream file(TARVEX_IRAN_MONTHS);
+    ASSERT_TRUE(file) << TARVEX_IRAN_MONTHS;
+    std::string line;
+    std::getline(file, line);  // the header
+    int months = 0, exact = 0;
+    while (std::getline(file, line)) {
+        int year = 0, month = 0, miladiYear = 0;
+        unsigned miladiMonth = 0, miladiDay = 0;
+        char dash = 0, secondDash = 0;
+        std::istringstream fields(line);
+        ASSERT_TRUE(fields >> year >> month >> miladiYear >> dash >> miladiMonth >> secondDash >>
+                    miladiDay)
+            << line;
+        if (year < 1423 || year > 1447)
+            continue;
+        const std::int64_t off = cal::kQamariIranComputedRule.monthStart(year, month) + 1 -
+                                 absoluteOf(miladiYear, miladiMonth, miladiDay);
+        EXPECT_LE(std::abs(off), 1) << line;
+        ++months;
+        exact += off == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(months, 300);
+    EXPECT_EQ(exact, 272);
 }
 
 // Lunar days as Iran kept them (docs/iran-hijri-months.md, section 4), most a day or two from

@@ -179,4 +179,8 @@ TEST(CliQuickConversion, SweepUnderIransMonths) {
     sweep({&cal::kShamsiCycleRule, &cal::kQamariIranRule, 1}, 13);
 }
 
+TEST(CliQuickConversion, SweepUnderTheComputedMonths) {
+    sweep({&cal::kShamsiOfficialRule, &cal::kQamariIranComputedRule, 0}, 17);
+}
+
 }  // namespace

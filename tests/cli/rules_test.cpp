@@ -165,4 +165,57 @@ TEST(CliRules, RulesDiffListsTheQamariMonthsWhereTwoRulesPart) {
     }
 }
 
+// The computed months: by themselves they part from Iran's announced ones where the crescent
+// computation missed (1447/05 began a day after the announced day, docs/crescent.md); Iran's rule
+// takes them after its table, so that the two part nowhere later; a name the rules-diff message
+// lists.
+TEST(CliRules, TheComputedMonthsAreARuleOfTheirOwn) {
+    EXPECT_EQ(
+        firstField(
+            runCli({"--qamari", "iran-computed", "convert", "qamari-miladi", "1448/01/01"}).out),
+        "2026/06/17");
+    EXPECT_EQ(
+        firstField(
+            runCli({"--qamari", "iran-computed", "convert", "miladi-qamari", "2026/06/17"}).out),
+        "1448/01/01");
+    EXPECT_EQ(
+        firstField(runCli({"--qamari", "iran", "convert", "miladi-qamari", "2026/06/17"}).out),
+        "1448/01/02");
+    EXPECT_EQ(runCli({"rules-diff", "qamari", "iran", "iran-computed", "1447", "1447"}).out,
+              "1447/05\t2025/10/23\t2025/10/24\n");
+    EXPECT_EQ(runCli({"rules-diff", "qamari", "iran", "iran-computed", "1449", "4123"}).out, "");
+    EXPECT_NE(runCli({"rules-diff", "qamari", "tabular", "iran-computed", "1449", "1449"}).out, "");
+    const CliRun bad = runCli({"rules-diff", "qamari", "iran", "computed", "1447", "1447"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("iran-computed"), std::string::npos) << bad.err;
+}
+
+// Without --qamari every command answers as under the tabular cycle, whatever other rules the
+// program has: the same bytes as with --qamari tabular, and, where the command shows Qamari
+// dates, not those of the computed months (1448/01 begins a day later by the crescent).
+TEST(CliRules, TheDefaultQamariRuleIsStillTheTabularCycle) {
+    struct Case {
+        std::vector<std::string_view> command;
+        bool showsQamariDays;
+    } const cases[] = {
+        {{"convert", "miladi-qamari", "2026/06/16", "2026/07/15", "2100/01/01"}, true},
+        {{"convert", "qamari-shamsi", "1448/01/01", "1500/12/30"}, true},
+        {{"leap", "qamari"}, true},
+        {{"table", "1405"}, true},
+        {{"events", "1405/03/01", "1405/04/31"}, true},
+        {{"--now", "2026-06-16T12:00:00Z", "today"}, true},
+        {{"month", "1405", "3"}, false},  // the Qamari months it spans, the same by either rule
+    };
+    for (const Case& c : cases) {
+        const CliRun byDefault = runCli(c.command);
+        std::vector<std::string_view> tabular = {"--qamari", "tabular"};
+        std::vector<std::string_view> computed = {"--qamari", "iran-computed"};
+        tabular.insert(tabular.end(), c.command.begin(), c.command.end());
+        computed.insert(computed.end(), c.command.begin(), c.command.end());
+        EXPECT_EQ(byDefault.status, 0) << c.command[0];
+        EXPECT_EQ(byDefault, runCli(tabular)) << c.command[0];
+        EXPECT_EQ(byDefault.out != runCli(computed).out, c.showsQamariDays) << c.command[0];
+    }
+}
+
 }  // namespace

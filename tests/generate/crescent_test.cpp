@@ -1,12 +1,15 @@
 // The build-time astronomy behind the crescent month starts: the Moon and the Sun against
-// Meeus's worked examples, new moons against published times, and month starts against Iran's
-// announced ones.
+// Meeus's worked examples, new moons against published times, month starts against Iran's
+// announced ones, and the checked-in table of computed months against the computation.
 #include "scripts/generate/crescent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
+#include "calendar/crescent_month_table.h"
+#include "calendar/day_arithmetic.h"
 #include "calendar/miladi_rule.h"
 #include "scripts/generate/lunar.h"
 #include "scripts/generate/sky.h"
@@ -114,6 +117,23 @@ TEST(CrescentMonthStart, RefusesMonthsItDoesNotKnow) {
     EXPECT_FALSE(crescentMonthStart(kFirstCrescentYear - 1, 1));
     EXPECT_FALSE(crescentMonthStart(kLastCrescentYear + 1, 1));
     EXPECT_TRUE(crescentMonthStart(kFirstCrescentYear, 1));
+}
+
+// The table is made by hand (scripts/generate/crescent_months.cpp, too slow for the tests):
+// every 49th month of it, which passes through every month of the year, and its last month,
+// computed again, must be what it holds.
+TEST(CrescentMonthTable, ASampleComputesToTheCheckedInShifts) {
+    constexpr std::int64_t kStep = 49;
+    const std::int64_t last = std::ssize(cal::kCrescentMonthShifts) - 1;
+    const auto check = [](std::int64_t index) {
+        const cal::YearMonth month = cal::normalizeMonth(cal::kCrescentTableFirstYear,
+                                                         cal::kCrescentTableFirstMonth + index);
+        EXPECT_EQ(crescentMonthShift(static_cast<int>(month.year), static_cast<int>(month.month)),
+                  cal::kCrescentMonthShifts[index])
+            << month.year << '/' << month.month;
+    };
+    for (std::int64_t index = 0; index < last; index += kStep) check(index);
+    check(last);
 }
 
 }  // namespace
