@@ -113,7 +113,8 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
-      messages_(services.messages, [this] { showFields(); }),
+      ownMessages_(services.messages, *this),
+      messages_(ownMessages_, [this] { showFields(); }),
       model_(services.settings, services.clock, messages_),
       ownDateChangeWait_(services.dateChangeWait ? nullptr : std::make_unique<QtSingleShot>()),
       dateChange_(services.clock,

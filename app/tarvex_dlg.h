@@ -21,6 +21,7 @@
 #include "platform/settings_store.h"
 #include "platform/single_shot.h"
 #include "platform/tray.h"
+#include "platform/window_messages.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -45,10 +46,10 @@ class LoopingClip;
 struct MainWindowServices {
     SettingsStore& settings;
     const Clock& clock;
-    Reporter& messages;
+    WindowMessages& messages;
     ProcessEnd& ending;
     Tray& tray;
-    ColourChooser& colours;  // the settings window's colour chooser
+    WindowColourChooser& colours;  // the settings window's colour chooser
     // The wait for the next midnight while the tray icon shows the day; a Qt timer when none is
     // given.
     SingleShot* dateChangeWait = nullptr;
@@ -111,6 +112,7 @@ class CTarvexDlg final : public QDialog {
     void useIranQamariRule();
 
     MainWindowServices services_;
+    OwnedReporter ownMessages_;
     // The model's messages go through here, so the window shows what the model emptied first.
     FieldsFirstReporter messages_;
     MainWindowModel model_;

@@ -138,8 +138,10 @@ void CEmrrozDlg::playAnimal() {
     animalName_->setText(qt(t.animalName));
 }
 
-void OpenTodayDialog(QWidget* parent, const Clock& clock, Reporter& messages) {
-    CEmrrozDlg window(clock, messages, parent);
+void OpenTodayDialog(QWidget& parent, const Clock& clock, WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    CEmrrozDlg window(clock, reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

@@ -97,7 +97,7 @@ class MainWindowTest : public ::testing::Test {
     ScriptedColourChooser colours_;
     FixedClock clock_{{2024, 3, 20, 9, 0, 0, 0}};
     RecordingReporter messages_;
-    Reporter* reporter_ = &messages_;
+    WindowMessages* reporter_ = &messages_;
     RecordingEnd ending_;
     std::unique_ptr<FakeTray> tray_;
     std::unique_ptr<CTarvexDlg> window_;
@@ -432,9 +432,9 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeWhateverTheCaptionsShow) {
 }
 
 // Reads the window's leap marks and result at the moment each message is shown.
-class ScreenReadingReporter final : public Reporter {
+class ScreenReadingReporter final : public WindowMessages {
   public:
-    void report(std::string_view message) override {
+    void report(QWidget&, std::string_view message) override {
         messages.emplace_back(message);
         marks.push_back(watched->findChild<QLabel*>(QStringLiteral("inputLeapMark"))->text() +
                         watched->findChild<QLabel*>(QStringLiteral("resultLeapMark"))->text());
