@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -82,7 +83,6 @@ void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const
         {Tail::Top, QPoint(middle.x(), keepClear.bottom() + 1)},
         {Tail::Bottom, QPoint(middle.x(), keepClear.top() - 1)},
     }};
-    QCoreApplication::instance()->installEventFilter(this);
     for (const Choice& choice : choices) {
         shapeFor(choice.tail);
         const QPoint at = placeFor(choice.tail, choice.target);
@@ -165,6 +165,11 @@ int BalloonTip::tailAlong() const {
 
 void BalloonTip::showPlaced(const QPoint& topLeft) {
     move(topLeft);
+    // Watching the whole program only while shown: presses anywhere, and the owning window.
+    QCoreApplication::instance()->installEventFilter(this);
+    QObject::disconnect(screenWatch_);
+    if (const QWindow* window = parentWidget()->window()->windowHandle())
+        screenWatch_ = connect(window, &QWindow::screenChanged, this, &QWidget::hide);
     show();
     raise();
     expiry_.start(kShownMs);
@@ -219,15 +224,32 @@ void BalloonTip::mousePressEvent(QMouseEvent*) {
 
 void BalloonTip::hideEvent(QHideEvent* event) {
     QCoreApplication::instance()->removeEventFilter(this);
+    QObject::disconnect(screenWatch_);
     QWidget::hideEvent(event);
 }
 
+bool BalloonTip::concernsOwner(const QObject* watched) const {
+    return watched == parentWidget()->window();
+}
+
 bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
-    // Watching the whole program only while shown beside: a press anywhere dismisses the balloon
-    // and goes on to its target.
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::NonClientAreaMouseButtonPress) {
-        hide();
+    // A press anywhere dismisses the balloon and goes on to its target. The window it belongs
+    // to takes it along when it goes, moves or changes state, and when the focus goes to
+    // another program (a press the program does not see).
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            hide();
+            break;
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+        case QEvent::WindowDeactivate:
+            if (concernsOwner(watched))
+                hide();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

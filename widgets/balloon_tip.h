@@ -21,8 +21,10 @@ class BalloonTip final : public QWidget {
 
     // Stands outside keepClear (global coordinates), beside it at the anchor's height where the
     // screen has room (the anchor's reading end first), else below or above it, the tail
-    // pointing at the anchor. It goes away at the next mouse press anywhere in the program,
-    // and that press still reaches whatever it was meant for.
+    // pointing at the anchor. It goes away at the next mouse press anywhere in the program (and
+    // that press still reaches whatever it was meant for), and with its window: when the window
+    // is minimised, hidden, moved, put on another screen or loses the focus to another program
+    // (a press on its title bar or elsewhere on the desktop, which the program never sees).
     void showBeside(const QWidget* anchor, const QRect& keepClear, const QString& title,
                     const QString& text, const QIcon& icon);
     QString text() const;
@@ -50,6 +52,7 @@ class BalloonTip final : public QWidget {
     int tailAlong() const;
     void showPlaced(const QPoint& topLeft);
     QPainterPath bubble() const;
+    bool concernsOwner(const QObject* watched) const;
 
     QLabel* icon_;
     QLabel* title_;
@@ -57,6 +60,7 @@ class BalloonTip final : public QWidget {
     QBoxLayout* row_;
     QTimer expiry_;
     Tail tail_ = Tail::Top;
+    QMetaObject::Connection screenWatch_;
 };
 
 }  // namespace tarvex::widgets

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -121,6 +122,34 @@ TEST_F(MainWindowTest, EnterInTheInputConvertsShamsiToMiladi) {
     EXPECT_TRUE(messages_.messages.empty());
     QTest::mouseClick(balloon, Qt::LeftButton);
     EXPECT_FALSE(balloon->isVisible());
+}
+
+TEST_F(MainWindowTest, TheBalloonLeavesWithItsWindow) {
+    // What the window manager or the desktop does to the window, the balloon follows: it never
+    // stays standing where the window was.
+    struct Case {
+        const char* what;
+        std::function<void(CTarvexDlg&)> act;
+    };
+    const Case cases[] = {
+        {"minimised", [](CTarvexDlg& w) { w.setWindowState(Qt::WindowMinimized); }},
+        {"hidden", [](CTarvexDlg& w) { w.hide(); }},
+        {"moved", [](CTarvexDlg& w) { w.move(w.pos() + QPoint(40, 30)); }},
+        {"on another screen",
+         [](CTarvexDlg& w) { emit w.windowHandle()->screenChanged(w.screen()); }},
+        // A press on the title bar or on another program goes to the window manager; the window
+        // only learns that it is no longer the active one.
+        {"no longer active", [](CTarvexDlg&) { QApplication::setActiveWindow(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        open();
+        type(QStringLiteral("1403/01/01"));
+        press("shamsiToMiladiButton");
+        ASSERT_NE(tarvex::testing::ShownBalloon(*window_), nullptr) << c.what;
+        c.act(*window_);
+        QApplication::processEvents();
+        EXPECT_EQ(tarvex::testing::ShownBalloon(*window_), nullptr) << c.what;
+    }
 }
 
 TEST_F(MainWindowTest, EachButtonRunsItsOwnConversion) {
