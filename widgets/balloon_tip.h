@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainterPath>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -45,13 +46,17 @@ class BalloonTip final : public QWidget {
     };
 
     void fill(const QString& title, const QString& text, const QIcon& icon);
-    void shapeFor(Tail tail);
+    // The balloon's size with its tail on that side.
+    QSize sizeFor(Tail tail) const;
     QPoint placeFor(Tail tail, const QPoint& target) const;
     // The place at slid along the side its tail leaves from, as far as needed to be in room.
     QPoint keptOn(const QRect& room, const QPoint& at, Tail tail) const;
-    int tailAlong() const;
-    void showPlaced(const QPoint& topLeft);
-    QPainterPath bubble() const;
+    static int tailAlong(Tail tail, const QSize& size);
+    void showPlaced(Tail tail, const QPoint& topLeft);
+    // Lays the balloon out with its tail on that side; the outline and the mask are made again
+    // only when the side or the size differ from the last ones.
+    void shapeFor(Tail tail);
+    static QPainterPath bubble(Tail tail, const QSize& size);
     bool concernsOwner(const QObject* watched) const;
 
     QLabel* icon_;
@@ -59,7 +64,10 @@ class BalloonTip final : public QWidget {
     QLabel* text_;
     QBoxLayout* row_;
     QTimer expiry_;
+    QSize bodySize_;  // without a tail
     Tail tail_ = Tail::Top;
+    QSize shapedSize_;
+    QPainterPath outline_;
     QMetaObject::Connection screenWatch_;
 };
 
