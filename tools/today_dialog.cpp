@@ -100,6 +100,9 @@ void CEmrrozDlg::build() {
 
     clip_ = new deco::ClipPlayer(frame);
     clip_->setObjectName(QStringLiteral("animalClip"));
+    // Inside the frame, on the window's plain colour: each frame repaints the clip alone, not
+    // the frame and the texts under a transparent clip.
+    clip_->setOnWindowColour(true);
 
     auto* inside = new QHBoxLayout(frame);
     inside->setContentsMargins(16, 12, 16, 12);
