@@ -23,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/qt_single_shot.h"
 #include "platform/qt_text.h"
+#include "platform/qt_ticker.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/day_icon.h"
 #include "widgets/decorations/clips.h"
@@ -37,7 +38,7 @@ namespace {
 
 namespace texts = main_texts;
 
-constexpr int kTodayPeriodMs = 100;
+constexpr std::chrono::milliseconds kTodayPeriod(100);
 
 // Heights in logical units of the captions, the date fields, the leap marks and the today panel.
 constexpr int kCaptionHeight = 14;
@@ -113,8 +114,11 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services),
-      messages_(services.messages, [this] { showFields(); }),
+      ownMessages_(services.messages, *this),
+      messages_(ownMessages_, [this] { showFields(); }),
       model_(services.settings, services.clock, messages_),
+      ownTodayTicker_(services.todayTicker ? nullptr : std::make_unique<QtTicker>()),
+      todayTicker_(services.todayTicker ? *services.todayTicker : *ownTodayTicker_),
       ownDateChangeWait_(services.dateChangeWait ? nullptr : std::make_unique<QtSingleShot>()),
       dateChange_(services.clock,
                   services.dateChangeWait ? *services.dateChangeWait : *ownDateChangeWait_,
@@ -134,8 +138,7 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
     balloon_ = new widgets::BalloonTip(this);
     balloon_->hide();
 
-    connect(&todayTimer_, &QTimer::timeout, this, &CTarvexDlg::fillToday);
-    todayTimer_.start(kTodayPeriodMs);
+    todayTicker_.onTick([this] { fillToday(); });
     applyLanguage();
     clip_->playLoop(deco::kMainWindowClip);
     applyGlass();
@@ -435,8 +438,30 @@ void CTarvexDlg::keyPressEvent(QKeyEvent* event) {
 
 void CTarvexDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized() && isVisible())
         goToTray();
+    followToday();
+}
+
+void CTarvexDlg::followToday() {
+    const bool seen = isVisible() && !isMinimized();
+    if (seen == todayTicker_.isRunning())
+        return;
+    if (!seen) {
+        todayTicker_.stop();
+        return;
+    }
+    // Whatever happened meanwhile (midnight, the clock or the time zone set, a suspend), the
+    // panel shows today as the window comes back.
+    fillToday();
+    todayTicker_.start(kTodayPeriod);
+}
+
+void CTarvexDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    followToday();
 }
 
 void CTarvexDlg::goToTray() {
@@ -458,6 +483,7 @@ void CTarvexDlg::goToTray() {
 
 void CTarvexDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    followToday();
     // With the day on it the icon is placed as the window first shows, so that the day is in the
     // panel while the program runs.
     if (!shownOnce_) {

@@ -1,10 +1,9 @@
 // CTarvexDlg: the program's main window. The date rows and the six conversion buttons, the today
-// panel refilled every 100 ms, the looping clip, the menu bar, the balloon tip and the tray with
-// today's day on its icon when the settings ask for it.
+// panel refilled every 100 ms while the window is seen, the looping clip, the menu bar, the balloon
+// tip and the tray with today's day on its icon when the settings ask for it.
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <string>
@@ -20,7 +19,9 @@
 #include "platform/process_end.h"
 #include "platform/settings_store.h"
 #include "platform/single_shot.h"
+#include "platform/ticker.h"
 #include "platform/tray.h"
+#include "platform/window_messages.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -45,13 +46,15 @@ class LoopingClip;
 struct MainWindowServices {
     SettingsStore& settings;
     const Clock& clock;
-    Reporter& messages;
+    WindowMessages& messages;
     ProcessEnd& ending;
     Tray& tray;
-    ColourChooser& colours;  // the settings window's colour chooser
+    WindowColourChooser& colours;  // the settings window's colour chooser
     // The wait for the next midnight while the tray icon shows the day; a Qt timer when none is
     // given.
     SingleShot* dateChangeWait = nullptr;
+    // The today panel's 100 ms tick while the window is seen; a Qt timer when none is given.
+    Ticker* todayTicker = nullptr;
 };
 
 class CTarvexDlg final : public QDialog {
@@ -80,6 +83,7 @@ class CTarvexDlg final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildWindow();
@@ -96,6 +100,9 @@ class CTarvexDlg final : public QDialog {
     void refreshFields();
     void showFields();
     void fillToday();
+    // The today panel ticks while the window is seen: refilled and ticking again as it shows,
+    // still while it is hidden in the tray or minimised.
+    void followToday();
     void openTool(MenuCommand command);
     void goToTray();
     // Puts today's day on the tray icon, placing it, or takes it off, as TRAYDAY says now.
@@ -111,10 +118,12 @@ class CTarvexDlg final : public QDialog {
     void useIranQamariRule();
 
     MainWindowServices services_;
+    OwnedReporter ownMessages_;
     // The model's messages go through here, so the window shows what the model emptied first.
     FieldsFirstReporter messages_;
     MainWindowModel model_;
-    QTimer todayTimer_;
+    std::unique_ptr<Ticker> ownTodayTicker_;
+    Ticker& todayTicker_;
     std::unique_ptr<SingleShot> ownDateChangeWait_;
     DateChangeWatch dateChange_;
     bool shownOnce_ = false;

@@ -23,43 +23,47 @@ void CTarvexDlg::openTool(MenuCommand command) {
     switch (command) {
         case MenuCommand::AllDates:
             // The table checks first that its grid can be made, and opens whatever the answer.
-            lists::OpenAllDatesTable(this, services_.messages);
+            lists::OpenAllDatesTable(*this, services_.messages);
             break;
         case MenuCommand::ShamsiLeapList:
-            lists::OpenShamsiLeapList(this, services_.messages);
+            lists::OpenShamsiLeapList(*this, services_.messages);
             break;
         case MenuCommand::QamariLeapList:
-            lists::OpenQamariLeapList(this, services_.messages);
+            lists::OpenQamariLeapList(*this, services_.messages);
             break;
         case MenuCommand::MiladiLeapList:
-            lists::OpenMiladiLeapList(this, services_.messages);
+            lists::OpenMiladiLeapList(*this, services_.messages);
             break;
         case MenuCommand::ShamsiYearDays:
-            lists::OpenShamsiYearList(this, services_.settings, services_.messages);
+            lists::OpenShamsiYearList(*this, services_.settings, services_.messages);
             break;
         case MenuCommand::MiladiYearDays:
-            lists::OpenMiladiYearList(this, services_.messages);
+            lists::OpenMiladiYearList(*this, services_.messages);
             break;
         case MenuCommand::Zodiac:
             lists::OpenZodiacMonths(this);
             break;
         case MenuCommand::CrossConversion:
-            tools::OpenCrossDialog(this, services_.messages);
+            tools::OpenCrossDialog(*this, services_.messages);
             break;
         case MenuCommand::DayNumber:
-            tools::OpenSerialDialog(this, services_.messages);
+            tools::OpenSerialDialog(*this, services_.messages);
             break;
         case MenuCommand::Today:
-            tools::OpenTodayDialog(this, services_.clock, services_.messages);
+            tools::OpenTodayDialog(*this, services_.clock, services_.messages);
             break;
         case MenuCommand::TimeTools:
-            tools::OpenTimeDialog(this, services_.clock, services_.settings, services_.messages);
+            tools::OpenTimeDialog(*this, services_.clock, services_.settings, services_.messages);
             break;
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and
             // glass mode take effect at the next start; the calendar rules at once, here in the
             // today panel and in every window at its next conversion; the tray's day at once.
-            CColorDlgclr settings(services_.settings, services_.colours, services_.messages, this);
+            OwnedColourChooser colours(services_.colours, *this);
+            OwnedReporter messages(services_.messages, *this);
+            CColorDlgclr settings(services_.settings, colours, messages, this);
+            colours.setOwner(settings);
+            messages.setOwner(settings);
             if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
                 applyStoredRules();
@@ -125,7 +129,7 @@ void CTarvexDlg::reportEventsFile(const month::ProgramEvents& events) {
     std::string message;
     for (const std::string& line : report) message += line + "\n";
     message.pop_back();
-    services_.messages.report(message);
+    services_.messages.report(*monthWindow_, message);
 }
 
 }  // namespace tarvex::app

@@ -243,12 +243,14 @@ void CDateKolDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void OpenAllDatesTable(QWidget* parent, Reporter& messages) {
+void OpenAllDatesTable(QWidget& parent, WindowMessages& messages) {
     // Qt's table is part of the program: the window opens whatever the check says.
     EnsureGridRegistered();
     QtSaveFileChooser chooser = ListFileChooser();
     AtomicFileWriter files;
-    CDateKolDlg window(chooser, files, messages, parent);
+    OwnedReporter reporter(messages, parent);
+    CDateKolDlg window(chooser, files, reporter, &parent);
+    reporter.setOwner(window);
     chooser.setOwner(&window);
     window.exec();
 }

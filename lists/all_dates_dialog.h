@@ -8,6 +8,7 @@
 #include "calendar/reporter.h"
 #include "lists/all_dates.h"
 #include "lists/list_export.h"
+#include "platform/window_messages.h"
 
 class QComboBox;
 class QLabel;
@@ -62,6 +63,6 @@ int FillAllDatesTable(QTableWidget& table, const AllDatesOutcome& outcome, int f
 
 // Opens the window modally over parent, as the tools menu does: the grid check first, then the
 // window whatever its answer, saving through the desktop's file dialog.
-void OpenAllDatesTable(QWidget* parent, Reporter& messages);
+void OpenAllDatesTable(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::lists

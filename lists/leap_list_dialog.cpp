@@ -54,10 +54,12 @@ const LeapListKind kMiladi{"CMiladiLeapyearDlg",         texts::kMiladiLeapCapti
                            list_files::kMiladiLeapYears, &MiladiLeapLines};
 
 template <typename Dialog>
-void openModally(QWidget* parent, Reporter& messages) {
+void openModally(QWidget& parent, WindowMessages& messages) {
     QtSaveFileChooser chooser = ListFileChooser();
     AtomicFileWriter files;
-    Dialog window(chooser, files, messages, parent);
+    OwnedReporter reporter(messages, parent);
+    Dialog window(chooser, files, reporter, &parent);
+    reporter.setOwner(window);
     chooser.setOwner(&window);
     window.exec();
 }
@@ -146,15 +148,15 @@ CMiladiLeapyearDlg::CMiladiLeapyearDlg(SaveFileChooser& chooser, FileWriter& fil
                                        Reporter& messages, QWidget* parent)
     : LeapListDialog(kMiladi, chooser, files, messages, parent) {}
 
-void OpenShamsiLeapList(QWidget* parent, Reporter& messages) {
+void OpenShamsiLeapList(QWidget& parent, WindowMessages& messages) {
     openModally<CLeapYearDlg>(parent, messages);
 }
 
-void OpenQamariLeapList(QWidget* parent, Reporter& messages) {
+void OpenQamariLeapList(QWidget& parent, WindowMessages& messages) {
     openModally<CHijriLeapDlg>(parent, messages);
 }
 
-void OpenMiladiLeapList(QWidget* parent, Reporter& messages) {
+void OpenMiladiLeapList(QWidget& parent, WindowMessages& messages) {
     openModally<CMiladiLeapyearDlg>(parent, messages);
 }
 

@@ -10,6 +10,7 @@
 
 #include "calendar/reporter.h"
 #include "lists/list_export.h"
+#include "platform/window_messages.h"
 
 namespace tarvex::deco {
 class ColourList;
@@ -79,8 +80,8 @@ class CMiladiLeapyearDlg final : public LeapListDialog {
 
 // Open each window modally over parent, as the tools menu does, saving through the desktop's
 // file dialog.
-void OpenShamsiLeapList(QWidget* parent, Reporter& messages);
-void OpenQamariLeapList(QWidget* parent, Reporter& messages);
-void OpenMiladiLeapList(QWidget* parent, Reporter& messages);
+void OpenShamsiLeapList(QWidget& parent, WindowMessages& messages);
+void OpenQamariLeapList(QWidget& parent, WindowMessages& messages);
+void OpenMiladiLeapList(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::lists

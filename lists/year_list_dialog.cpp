@@ -172,18 +172,22 @@ void CStartDlg::build() {
     showLines(outcome);
 }
 
-void OpenShamsiYearList(QWidget* parent, const SettingsStore& settings, Reporter& messages) {
+void OpenShamsiYearList(QWidget& parent, const SettingsStore& settings, WindowMessages& messages) {
     QtSaveFileChooser chooser = ListFileChooser();
     AtomicFileWriter files;
-    CListYearDayDlg window(settings, chooser, files, messages, parent);
+    OwnedReporter reporter(messages, parent);
+    CListYearDayDlg window(settings, chooser, files, reporter, &parent);
+    reporter.setOwner(window);
     chooser.setOwner(&window);
     window.exec();
 }
 
-void OpenMiladiYearList(QWidget* parent, Reporter& messages) {
+void OpenMiladiYearList(QWidget& parent, WindowMessages& messages) {
     QtSaveFileChooser chooser = ListFileChooser();
     AtomicFileWriter files;
-    CStartDlg window(chooser, files, messages, parent);
+    OwnedReporter reporter(messages, parent);
+    CStartDlg window(chooser, files, reporter, &parent);
+    reporter.setOwner(window);
     chooser.setOwner(&window);
     window.exec();
 }

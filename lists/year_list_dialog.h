@@ -10,6 +10,7 @@
 #include "lists/list_export.h"
 #include "lists/year_days.h"
 #include "platform/settings_store.h"
+#include "platform/window_messages.h"
 
 class QLabel;
 class QLineEdit;
@@ -84,7 +85,7 @@ class CStartDlg final : public YearListDialog {
 
 // Open each window modally over parent, as the tools menu does, saving through the desktop's
 // file dialog.
-void OpenShamsiYearList(QWidget* parent, const SettingsStore& settings, Reporter& messages);
-void OpenMiladiYearList(QWidget* parent, Reporter& messages);
+void OpenShamsiYearList(QWidget& parent, const SettingsStore& settings, WindowMessages& messages);
+void OpenMiladiYearList(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::lists

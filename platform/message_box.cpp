@@ -2,7 +2,6 @@
 // title in the window manager's title bar.
 #include "platform/message_box.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -45,10 +44,9 @@ void HoldTitle(QMessageBox& box) {
 
 }  // namespace
 
-void ModalMessageBox::report(std::string_view message) {
+void ModalMessageBox::report(QWidget& owner, std::string_view message) {
     const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, &owner);
     box.setFont(WindowFont());
     box.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     HoldTitle(box);

@@ -1,15 +1,14 @@
 // The colour chooser over Qt's colour dialog.
 #include "platform/qt_colour_chooser.h"
 
-#include <QApplication>
 #include <QColorDialog>
 
 #include "platform/owner_modal.h"
 
 namespace tarvex {
 
-std::optional<Rgb> QtColourChooser::choose(Rgb start) {
-    QColorDialog dialog(QColor(start.red, start.green, start.blue), QApplication::activeWindow());
+std::optional<Rgb> QtColourChooser::choose(QWidget& owner, Rgb start) {
+    QColorDialog dialog(QColor(start.red, start.green, start.blue), &owner);
     MakeOwnerModal(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -142,7 +142,7 @@ void renderZodiac(const QDir& out) {
 const tarvex::shots::Registration reg{"lists", [](const QDir& out) {
                                           NoChooser chooser;
                                           AtomicFileWriter files;
-                                          ModalMessageBox messages(QStringLiteral("tarvex"));
+                                          SilentReporter messages;  // the pictures raise none
                                           renderLeap(out, chooser, files, messages);
                                           renderYearLists(out, chooser, files, messages);
                                           renderAllDates(out, chooser, files, messages);

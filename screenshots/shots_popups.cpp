@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QDialog>
 #include "app/program_tray.h"
 #include "app/tarvex_dlg.h"
 #include "commands/command_texts.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
+
 #include "platform/message_box.h"
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
@@ -67,7 +69,7 @@ void renderTrayMenu(const QDir& out) {
 }
 
 void renderOpenList(const QDir& out) {
-    ModalMessageBox messages(QStringLiteral("tarvex"));
+    SilentReporter messages;  // the picture raises none
     tools::CSerialDlg window(messages);
     window.show();
     QApplication::processEvents();
@@ -84,8 +86,9 @@ void renderMessage(const QDir& out, std::string_view message, const char* file) 
         save(box->grab().toImage(), out, file);
         box->button(QMessageBox::Ok)->click();
     });
-    ModalMessageBox messages(QStringLiteral("tarvex"));
-    messages.report(message);
+    // A box stands over the window its message concerns; here a window never shown.
+    QDialog owner;
+    ModalMessageBox(QStringLiteral("tarvex")).report(owner, message);
 }
 
 const tarvex::shots::Registration reg{

@@ -41,8 +41,11 @@ void renderSettings(const QDir& out, bool chosen, const char* file) {
     settings.writeInt(settings_keys::kGlass, 1);
     settings.writeInt(settings_keys::kOpacity, kPictureLevel);
     settings.writeInt(settings_keys::kDaylight, 1);
-    QtColourChooser colours;
-    ModalMessageBox messages(QStringLiteral("tarvex"));
+    // The picture opens no chooser and raises no message.
+    QtColourChooser desktopColours;
+    QDialog owner;
+    OwnedColourChooser colours(desktopColours, owner);
+    SilentReporter messages;
     app::CColorDlgclr window(settings, colours, messages);
     save(window, out, file);
 }

@@ -39,7 +39,7 @@ void save(QDialog& window, const QDir& out, const char* file) {
     shots::WithBalloon(window).save(out.filePath(QString::fromLatin1(file)));
 }
 
-void renderCross(const QDir& out, ModalMessageBox& messages) {
+void renderCross(const QDir& out, Reporter& messages) {
     tools::CCusDlg window(messages);
     window.show();
     find<QRadioButton>(window, "miladiChoice")->click();
@@ -50,13 +50,13 @@ void renderCross(const QDir& out, ModalMessageBox& messages) {
     save(window, out, "cross.png");
 }
 
-void renderToday(const QDir& out, const Clock& clock, ModalMessageBox& messages,
+void renderToday(const QDir& out, const Clock& clock, Reporter& messages,
                  const char* file = "today.png") {
     tools::CEmrrozDlg window(clock, messages);
     save(window, out, file);
 }
 
-void renderSerial(const QDir& out, ModalMessageBox& messages) {
+void renderSerial(const QDir& out, Reporter& messages) {
     tools::CSerialDlg window(messages);
     window.show();
     find<QRadioButton>(window, "nthWeekdayChoice")->click();
@@ -68,7 +68,7 @@ void renderSerial(const QDir& out, ModalMessageBox& messages) {
     save(window, out, "serial.png");
 }
 
-void renderTime(const QDir& out, const Clock& clock, ModalMessageBox& messages) {
+void renderTime(const QDir& out, const Clock& clock, Reporter& messages) {
     MemorySettingsStore settings;
     tools::CSecondDlg window(clock, settings, messages);
     window.show();
@@ -84,7 +84,8 @@ void renderTime(const QDir& out, const Clock& clock, ModalMessageBox& messages) 
 const tarvex::shots::Registration reg{
     "tools", [](const QDir& out) {
         FixedClock clock(kPictureMoment, kPictureGreenwich);
-        ModalMessageBox messages(QStringLiteral("tarvex"));
+        // The pictures raise no message.
+        SilentReporter messages;
         renderCross(out, messages);
         renderToday(out, clock, messages);
         shots::UnderDarkPalette([&] { renderToday(out, clock, messages, "today-dark.png"); });

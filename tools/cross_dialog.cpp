@@ -151,8 +151,10 @@ void CCusDlg::applyFridayRule() {
         *weekday_, ShowsFriday(weekday_->text().toStdString()) ? kFridayBackground : kFieldWhite);
 }
 
-void OpenCrossDialog(QWidget* parent, Reporter& messages) {
-    CCusDlg window(messages, parent);
+void OpenCrossDialog(QWidget& parent, WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    CCusDlg window(reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

@@ -7,6 +7,7 @@
 
 #include "calendar/reporter.h"
 #include "commands/cross_conversion.h"
+#include "platform/window_messages.h"
 
 class QButtonGroup;
 class QLabel;
@@ -38,6 +39,6 @@ class CCusDlg final : public QDialog {
 };
 
 // Opens the window modally over parent, as the tools menu does.
-void OpenCrossDialog(QWidget* parent, Reporter& messages);
+void OpenCrossDialog(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::tools

@@ -246,8 +246,10 @@ void CSerialDlg::convert() {
         balloon_->showBeside(result_, frameGeometry(), QString(), qt(outcome.balloon), QIcon());
 }
 
-void OpenSerialDialog(QWidget* parent, Reporter& messages) {
-    CSerialDlg window(messages, parent);
+void OpenSerialDialog(QWidget& parent, WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    CSerialDlg window(reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

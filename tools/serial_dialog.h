@@ -6,6 +6,7 @@
 #include <array>
 
 #include "calendar/reporter.h"
+#include "platform/window_messages.h"
 #include "tools/serial.h"
 
 class QButtonGroup;
@@ -43,6 +44,6 @@ class CSerialDlg final : public QDialog {
 };
 
 // Opens the window modally over parent, as the tools menu does.
-void OpenSerialDialog(QWidget* parent, Reporter& messages);
+void OpenSerialDialog(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::tools

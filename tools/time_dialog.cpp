@@ -225,9 +225,11 @@ void CSecondDlg::runFuture() {
     futureList_->setCurrentIndex(0);
 }
 
-void OpenTimeDialog(QWidget* parent, const Clock& clock, const SettingsStore& settings,
-                    Reporter& messages) {
-    CSecondDlg window(clock, settings, messages, parent);
+void OpenTimeDialog(QWidget& parent, const Clock& clock, const SettingsStore& settings,
+                    WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    CSecondDlg window(clock, settings, reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

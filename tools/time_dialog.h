@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "platform/ticker.h"
+#include "platform/window_messages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,7 +61,7 @@ class CSecondDlg final : public QDialog {
 };
 
 // Opens the window modally over parent, as the tools menu does.
-void OpenTimeDialog(QWidget* parent, const Clock& clock, const SettingsStore& settings,
-                    Reporter& messages);
+void OpenTimeDialog(QWidget& parent, const Clock& clock, const SettingsStore& settings,
+                    WindowMessages& messages);
 
 }  // namespace tarvex::tools

@@ -100,6 +100,9 @@ void CEmrrozDlg::build() {
 
     clip_ = new deco::ClipPlayer(frame);
     clip_->setObjectName(QStringLiteral("animalClip"));
+    // Inside the frame, on the window's plain colour: each frame repaints the clip alone, not
+    // the frame and the texts under a transparent clip.
+    clip_->setOnWindowColour(true);
 
     auto* inside = new QHBoxLayout(frame);
     inside->setContentsMargins(16, 12, 16, 12);
@@ -138,8 +141,10 @@ void CEmrrozDlg::playAnimal() {
     animalName_->setText(qt(t.animalName));
 }
 
-void OpenTodayDialog(QWidget* parent, const Clock& clock, Reporter& messages) {
-    CEmrrozDlg window(clock, messages, parent);
+void OpenTodayDialog(QWidget& parent, const Clock& clock, WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    CEmrrozDlg window(clock, reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "calendar/reporter.h"
 #include "platform/clock.h"
 #include "platform/ticker.h"
+#include "platform/window_messages.h"
 #include "tools/today.h"
 
 class QLabel;
@@ -47,6 +48,6 @@ class CEmrrozDlg final : public QDialog {
 };
 
 // Opens the window modally over parent, as the tools menu does.
-void OpenTodayDialog(QWidget* parent, const Clock& clock, Reporter& messages);
+void OpenTodayDialog(QWidget& parent, const Clock& clock, WindowMessages& messages);
 
 }  // namespace tarvex::tools

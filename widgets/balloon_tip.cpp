@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -82,22 +83,19 @@ void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const
         {Tail::Top, QPoint(middle.x(), keepClear.bottom() + 1)},
         {Tail::Bottom, QPoint(middle.x(), keepClear.top() - 1)},
     }};
-    QCoreApplication::instance()->installEventFilter(this);
     for (const Choice& choice : choices) {
-        shapeFor(choice.tail);
         const QPoint at = placeFor(choice.tail, choice.target);
-        if (room.contains(QRect(at, size()))) {
-            showPlaced(at);
+        if (room.contains(QRect(at, sizeFor(choice.tail)))) {
+            showPlaced(choice.tail, at);
             return;
         }
     }
     // Then the same sides again, the balloon slid along its side until it is on the screen: an
     // anchor near a screen edge would otherwise leave only the place over the window.
     for (const Choice& choice : choices) {
-        shapeFor(choice.tail);
         const QPoint at = keptOn(room, placeFor(choice.tail, choice.target), choice.tail);
-        if (room.contains(QRect(at, size()))) {
-            showPlaced(at);
+        if (room.contains(QRect(at, sizeFor(choice.tail)))) {
+            showPlaced(choice.tail, at);
             return;
         }
     }
@@ -105,16 +103,18 @@ void BalloonTip::showBeside(const QWidget* anchor, const QRect& keepClear, const
     const Choice inside = leftFirst
                               ? Choice{Tail::Right, QPoint(anchorRect.left() - 1, middle.y())}
                               : Choice{Tail::Left, QPoint(anchorRect.right() + 1, middle.y())};
-    shapeFor(inside.tail);
     const QPoint at = placeFor(inside.tail, inside.target);
-    showPlaced(QPoint(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())),
-                      std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height()))));
+    const QSize size = sizeFor(inside.tail);
+    showPlaced(inside.tail,
+               QPoint(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())),
+                      std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height()))));
 }
 
 QPoint BalloonTip::keptOn(const QRect& room, const QPoint& at, Tail tail) const {
+    const QSize size = sizeFor(tail);
     const bool beside = tail == Tail::Left || tail == Tail::Right;
-    const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - width()));
-    const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height()));
+    const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height()));
     return beside ? QPoint(at.x(), y) : QPoint(x, at.y());
 }
 
@@ -131,78 +131,103 @@ void BalloonTip::fill(const QString& title, const QString& text, const QIcon& ic
     text_->setWordWrap(wraps);
     text_->setMinimumWidth(wraps ? kWidestText : 0);
     text_->setMaximumWidth(wraps ? kWidestText : QWIDGETSIZE_MAX);
+    // The body once for all the sides the balloon may stand on: each adds its tail to it.
+    row_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    adjustSize();
+    bodySize_ = size();
+}
+
+QSize BalloonTip::sizeFor(Tail tail) const {
+    const bool beside = tail == Tail::Left || tail == Tail::Right;
+    return bodySize_ + QSize(beside ? kTailHeight : 0, beside ? 0 : kTailHeight);
 }
 
 void BalloonTip::shapeFor(Tail tail) {
-    tail_ = tail;
     row_->setContentsMargins(kPadding + (tail == Tail::Left ? kTailHeight : 0),
                              kPadding + (tail == Tail::Top ? kTailHeight : 0),
                              kPadding + (tail == Tail::Right ? kTailHeight : 0),
                              kPadding + (tail == Tail::Bottom ? kTailHeight : 0));
-    adjustSize();
-    setMask(QRegion(bubble().toFillPolygon().toPolygon()));
+    const QSize size = sizeFor(tail);
+    resize(size);
+    if (tail == tail_ && size == shapedSize_ && !outline_.isEmpty())
+        return;
+    tail_ = tail;
+    shapedSize_ = size;
+    outline_ = bubble(tail, size);
+    setMask(QRegion(outline_.toFillPolygon().toPolygon()));
 }
 
 QPoint BalloonTip::placeFor(Tail tail, const QPoint& target) const {
     // target is the screen point the tail's tip touches.
+    const QSize size = sizeFor(tail);
+    const int along = tailAlong(tail, size);
     switch (tail) {
         case Tail::Top:
-            return {target.x() - tailAlong(), target.y()};
+            return {target.x() - along, target.y()};
         case Tail::Bottom:
-            return {target.x() - tailAlong(), target.y() + 1 - height()};
+            return {target.x() - along, target.y() + 1 - size.height()};
         case Tail::Left:
-            return {target.x(), target.y() - tailAlong()};
+            return {target.x(), target.y() - along};
         case Tail::Right:
-            return {target.x() + 1 - width(), target.y() - tailAlong()};
+            return {target.x() + 1 - size.width(), target.y() - along};
     }
     return target;
 }
 
-int BalloonTip::tailAlong() const {
+int BalloonTip::tailAlong(Tail tail, const QSize& size) {
     // Hanging above or below, the tail stands near the bubble's right end; beside, at its middle.
-    return tail_ == Tail::Top || tail_ == Tail::Bottom ? width() - kTailInset : height() / 2;
+    return tail == Tail::Top || tail == Tail::Bottom ? size.width() - kTailInset
+                                                     : size.height() / 2;
 }
 
-void BalloonTip::showPlaced(const QPoint& topLeft) {
+void BalloonTip::showPlaced(Tail tail, const QPoint& topLeft) {
+    shapeFor(tail);
     move(topLeft);
+    // Watching the whole program only while shown: presses anywhere, and the owning window.
+    QCoreApplication::instance()->installEventFilter(this);
+    QObject::disconnect(screenWatch_);
+    if (const QWindow* window = parentWidget()->window()->windowHandle())
+        screenWatch_ = connect(window, &QWindow::screenChanged, this, &QWidget::hide);
     show();
     raise();
     expiry_.start(kShownMs);
 }
 
-QPainterPath BalloonTip::bubble() const {
+QPainterPath BalloonTip::bubble(Tail tail, const QSize& size) {
     const double half = kTailWidth / 2.0;
-    const double along = tailAlong();
-    QRectF body(0.5, 0.5, width() - 1.0, height() - 1.0);
-    QPolygonF tail;
-    switch (tail_) {
+    const double along = tailAlong(tail, size);
+    const int width = size.width();
+    const int height = size.height();
+    QRectF body(0.5, 0.5, width - 1.0, height - 1.0);
+    QPolygonF point;
+    switch (tail) {
         case Tail::Top:
             body.setTop(body.top() + kTailHeight);
-            tail << QPointF(along, 0.5) << QPointF(along - half, body.top() + 1)
-                 << QPointF(along + half, body.top() + 1);
+            point << QPointF(along, 0.5) << QPointF(along - half, body.top() + 1)
+                  << QPointF(along + half, body.top() + 1);
             break;
         case Tail::Bottom:
             body.setBottom(body.bottom() - kTailHeight);
-            tail << QPointF(along, height() - 0.5) << QPointF(along - half, body.bottom() - 1)
-                 << QPointF(along + half, body.bottom() - 1);
+            point << QPointF(along, height - 0.5) << QPointF(along - half, body.bottom() - 1)
+                  << QPointF(along + half, body.bottom() - 1);
             break;
         case Tail::Left:
             body.setLeft(body.left() + kTailHeight);
-            tail << QPointF(0.5, along) << QPointF(body.left() + 1, along - half)
-                 << QPointF(body.left() + 1, along + half);
+            point << QPointF(0.5, along) << QPointF(body.left() + 1, along - half)
+                  << QPointF(body.left() + 1, along + half);
             break;
         case Tail::Right:
             body.setRight(body.right() - kTailHeight);
-            tail << QPointF(width() - 0.5, along) << QPointF(body.right() - 1, along - half)
-                 << QPointF(body.right() - 1, along + half);
+            point << QPointF(width - 0.5, along) << QPointF(body.right() - 1, along - half)
+                  << QPointF(body.right() - 1, along + half);
             break;
     }
     QPainterPath path;
     path.addRoundedRect(body, kCornerRadius, kCornerRadius);
-    QPainterPath point;
-    point.addPolygon(tail);
-    point.closeSubpath();
-    return path.united(point);
+    QPainterPath tip;
+    tip.addPolygon(point);
+    tip.closeSubpath();
+    return path.united(tip);
 }
 
 void BalloonTip::paintEvent(QPaintEvent*) {
@@ -210,7 +235,7 @@ void BalloonTip::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kBorder, 1));
     p.setBrush(kFill);
-    p.drawPath(bubble());
+    p.drawPath(outline_);
 }
 
 void BalloonTip::mousePressEvent(QMouseEvent*) {
@@ -219,15 +244,32 @@ void BalloonTip::mousePressEvent(QMouseEvent*) {
 
 void BalloonTip::hideEvent(QHideEvent* event) {
     QCoreApplication::instance()->removeEventFilter(this);
+    QObject::disconnect(screenWatch_);
     QWidget::hideEvent(event);
 }
 
+bool BalloonTip::concernsOwner(const QObject* watched) const {
+    return watched == parentWidget()->window();
+}
+
 bool BalloonTip::eventFilter(QObject* watched, QEvent* event) {
-    // Watching the whole program only while shown beside: a press anywhere dismisses the balloon
-    // and goes on to its target.
-    if (event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::NonClientAreaMouseButtonPress) {
-        hide();
+    // A press anywhere dismisses the balloon and goes on to its target. The window it belongs
+    // to takes it along when it goes, moves or changes state, and when the focus goes to
+    // another program (a press the program does not see).
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            hide();
+            break;
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+        case QEvent::WindowDeactivate:
+            if (concernsOwner(watched))
+                hide();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

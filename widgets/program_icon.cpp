@@ -3,12 +3,14 @@
 // the rings, to read well at 16 to 32 pixels.
 #include "widgets/program_icon.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "widgets/icon_colours.h"
@@ -19,7 +21,9 @@ namespace {
 
 using namespace icon_colours;
 
-constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The sizes a window's icon offers the window manager, which are all drawn as the window maps;
+// the desktop's launchers take the shipped icon files, and any other size is drawn on demand.
+constexpr std::array<int, 7> kListedSizes = {16, 22, 24, 32, 48, 64, 128};
 constexpr int kSunRays = 12;
 
 const QColor kSunInner(255, 222, 89);
@@ -113,21 +117,46 @@ QPixmap DrawProgramIcon(IconId id, int size) {
 
 namespace {
 
-QIcon drawAllSizes(IconId id) {
-    QIcon icon;
-    for (int size : kIconSizes) icon.addPixmap(DrawProgramIcon(id, size));
-    return icon;
-}
+// Draws each size the first time something asks for it and keeps it: a window's icon is handed
+// to the window manager at the sizes listed, the tray asks for its own, and the About box's
+// large picture is drawn when it opens, not at the program's start.
+class ProgramIconEngine final : public QIconEngine {
+  public:
+    explicit ProgramIconEngine(IconId id) : id_(id) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto drawn = drawn_.find(side);
+        if (drawn == drawn_.end())
+            drawn = drawn_.emplace(side, DrawProgramIcon(id_, side)).first;
+        return drawn->second;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : kListedSizes) sizes.push_back(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("tarvex-program-icon"); }
+
+  private:
+    IconId id_;
+    std::map<int, QPixmap> drawn_;
+};
 
 }  // namespace
 
 const QIcon& ProgramIcon(IconId id) {
     // Each is kept to the end of the program, past the application object, so never destroyed.
     if (id == IconId::Tray) {
-        static const QIcon* const tray = new QIcon(drawAllSizes(IconId::Tray));
+        static const QIcon* const tray = new QIcon(new ProgramIconEngine(IconId::Tray));
         return *tray;
     }
-    static const QIcon* const window = new QIcon(drawAllSizes(IconId::Window));
+    static const QIcon* const window = new QIcon(new ProgramIconEngine(IconId::Window));
     return *window;
 }
 

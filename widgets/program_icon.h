@@ -19,7 +19,7 @@ void PaintProgramIcon(QPainter& p, IconId id, int size);
 // One picture of the icon, size by size pixels.
 QPixmap DrawProgramIcon(IconId id, int size);
 
-// Every size the desktop asks for, drawn at the first call and the same icon from then on.
+// The same icon in every window; each size is drawn when first asked for, then kept.
 const QIcon& ProgramIcon(IconId id);
 
 }  // namespace tarvex::widgets

@@ -1,6 +1,6 @@
-// Fakes for the main window's services: a reporter that records, an ending that records the exit
-// status, a settings store that records its writes and a colour chooser that answers from a
-// script.
+// Fakes for the main window's services: a reporter that records each message and the window it
+// was raised over, an ending that records the exit status, a settings store that records its writes
+// and a colour chooser that answers from a script.
 #pragma once
 
 #include <deque>
@@ -13,13 +13,24 @@
 #include "platform/colour_chooser.h"
 #include "platform/memory_settings_store.h"
 #include "platform/process_end.h"
+#include "platform/window_messages.h"
 
 namespace tarvex::testing {
 
-class RecordingReporter final : public Reporter {
+// A model's reporter or the windows' messages; a message given straight to the reporter has no
+// owner (null).
+class RecordingReporter final : public Reporter, public WindowMessages {
   public:
-    void report(std::string_view message) override { messages.emplace_back(message); }
+    void report(std::string_view message) override {
+        messages.emplace_back(message);
+        owners.push_back(nullptr);
+    }
+    void report(QWidget& owner, std::string_view message) override {
+        messages.emplace_back(message);
+        owners.push_back(&owner);
+    }
     std::vector<std::string> messages;
+    std::vector<QWidget*> owners;  // one for each message
 };
 
 class RecordingEnd final : public ProcessEnd {
@@ -54,9 +65,13 @@ class RecordingSettingsStore final : public SettingsStore {
 };
 
 // Answers each call with the next scripted colour (nothing stands for Cancel) and records where
-// it was asked to start.
-class ScriptedColourChooser final : public ColourChooser {
+// it was asked to start and, asked as the windows' chooser, over which window.
+class ScriptedColourChooser final : public ColourChooser, public WindowColourChooser {
   public:
+    std::optional<Rgb> choose(QWidget& owner, Rgb start) override {
+        owners.push_back(&owner);
+        return choose(start);
+    }
     std::optional<Rgb> choose(Rgb start) override {
         starts.push_back(start);
         if (answers.empty())
@@ -67,6 +82,7 @@ class ScriptedColourChooser final : public ColourChooser {
     }
     std::deque<std::optional<Rgb>> answers;
     std::vector<Rgb> starts;
+    std::vector<QWidget*> owners;
 };
 
 }  // namespace tarvex::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -29,8 +30,8 @@ TEST(ModalMessageBox, ShowsTheTextUnderTheProgramsNameWithOneOkButton) {
         direction = box->layoutDirection();
         box->button(QMessageBox::Ok)->click();
     });
-    ModalMessageBox messages(QStringLiteral("tarvex"));
-    messages.report("لطفا تاریخ را وارد کنید");
+    QDialog owner;
+    ModalMessageBox(QStringLiteral("tarvex")).report(owner, "لطفا تاریخ را وارد کنید");
     EXPECT_EQ(title, QStringLiteral("tarvex"));
     EXPECT_EQ(text, QStringLiteral("لطفا تاریخ را وارد کنید"));
     EXPECT_EQ(buttons, 1);
@@ -54,7 +55,8 @@ TEST(ModalMessageBox, HoldsItsTitleInTheTitleBar) {
             width = box->width();
             box->button(QMessageBox::Ok)->click();
         });
-        ModalMessageBox(name).report(message);
+        QDialog owner;
+        ModalMessageBox(name).report(owner, message);
         EXPECT_GE(width, titleBar) << message;
     }
 }

@@ -188,6 +188,8 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     EXPECT_EQ(months, 1);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].find("line 1 skipped"), std::string::npos);
+    // The fault is the month window's news, told over it.
+    EXPECT_EQ(messages.owners[0], findMonth());
 
     // Closed and opened again, the window reads the file afresh: the same fault is not told
     // again, a new one is.

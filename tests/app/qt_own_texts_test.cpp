@@ -2,6 +2,7 @@
 // speak Persian where LANG is 0 or missing, and Qt's English otherwise.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +33,8 @@ QString OkOfTheMessageBox() {
         ASSERT_NE(box, nullptr);
         ok = Words(box->button(QMessageBox::Ok)->text());
     });
-    ModalMessageBox(QStringLiteral("tarvex")).report("لطفا تاریخ را وارد کنید");
+    QDialog owner;
+    ModalMessageBox(QStringLiteral("tarvex")).report(owner, "لطفا تاریخ را وارد کنید");
     return ok;
 }
 

@@ -221,8 +221,9 @@ TEST(MessageBoxDirection, FollowsTheLanguageOfTheMessage) {
             ok->click();
         });
         // A title wider than the message gives the text room on both sides, as a title bar does.
-        ModalMessageBox messages(QStringLiteral("tarvex: a title wider than any message"));
-        messages.report(c.message);
+        QDialog owner;
+        ModalMessageBox(QStringLiteral("tarvex: a title wider than any message"))
+            .report(owner, c.message);
         EXPECT_EQ(shown, c.direction) << c.message;
     }
 }

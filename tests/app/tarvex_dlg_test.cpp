@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -48,8 +49,8 @@ class MainWindowTest : public ::testing::Test {
   protected:
     void open(bool trayAvailable = true) {
         tray_ = std::make_unique<FakeTray>(trayAvailable);
-        window_ = std::make_unique<CTarvexDlg>(
-            MainWindowServices{settings_, clock_, *reporter_, ending_, *tray_, colours_});
+        window_ = std::make_unique<CTarvexDlg>(MainWindowServices{
+            settings_, clock_, *reporter_, ending_, *tray_, colours_, nullptr, &todayTicker_});
         tarvex::testing::ShowActive(*window_);
     }
 
@@ -96,8 +97,9 @@ class MainWindowTest : public ::testing::Test {
     RecordingSettingsStore settings_;
     ScriptedColourChooser colours_;
     FixedClock clock_{{2024, 3, 20, 9, 0, 0, 0}};
+    ManualTicker todayTicker_;
     RecordingReporter messages_;
-    Reporter* reporter_ = &messages_;
+    WindowMessages* reporter_ = &messages_;
     RecordingEnd ending_;
     std::unique_ptr<FakeTray> tray_;
     std::unique_ptr<CTarvexDlg> window_;
@@ -121,6 +123,34 @@ TEST_F(MainWindowTest, EnterInTheInputConvertsShamsiToMiladi) {
     EXPECT_TRUE(messages_.messages.empty());
     QTest::mouseClick(balloon, Qt::LeftButton);
     EXPECT_FALSE(balloon->isVisible());
+}
+
+TEST_F(MainWindowTest, TheBalloonLeavesWithItsWindow) {
+    // What the window manager or the desktop does to the window, the balloon follows: it never
+    // stays standing where the window was.
+    struct Case {
+        const char* what;
+        std::function<void(CTarvexDlg&)> act;
+    };
+    const Case cases[] = {
+        {"minimised", [](CTarvexDlg& w) { w.setWindowState(Qt::WindowMinimized); }},
+        {"hidden", [](CTarvexDlg& w) { w.hide(); }},
+        {"moved", [](CTarvexDlg& w) { w.move(w.pos() + QPoint(40, 30)); }},
+        {"on another screen",
+         [](CTarvexDlg& w) { emit w.windowHandle()->screenChanged(w.screen()); }},
+        // A press on the title bar or on another program goes to the window manager; the window
+        // only learns that it is no longer the active one.
+        {"no longer active", [](CTarvexDlg&) { QApplication::setActiveWindow(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        open();
+        type(QStringLiteral("1403/01/01"));
+        press("shamsiToMiladiButton");
+        ASSERT_NE(tarvex::testing::ShownBalloon(*window_), nullptr) << c.what;
+        c.act(*window_);
+        QApplication::processEvents();
+        EXPECT_EQ(tarvex::testing::ShownBalloon(*window_), nullptr) << c.what;
+    }
 }
 
 TEST_F(MainWindowTest, EachButtonRunsItsOwnConversion) {
@@ -432,9 +462,9 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeWhateverTheCaptionsShow) {
 }
 
 // Reads the window's leap marks and result at the moment each message is shown.
-class ScreenReadingReporter final : public Reporter {
+class ScreenReadingReporter final : public WindowMessages {
   public:
-    void report(std::string_view message) override {
+    void report(QWidget&, std::string_view message) override {
         messages.emplace_back(message);
         marks.push_back(watched->findChild<QLabel*>(QStringLiteral("inputLeapMark"))->text() +
                         watched->findChild<QLabel*>(QStringLiteral("resultLeapMark"))->text());
@@ -465,22 +495,89 @@ TEST_F(MainWindowTest, BothLeapMarksAreEmptyOnScreenBeforeTheMessageShows) {
     EXPECT_EQ(text("resultField"), QString());
 }
 
-TEST_F(MainWindowTest, TheTodayPanelFollowsTheClockOverMidnight) {
+TEST_F(MainWindowTest, WhileSeenTheTodayPanelTakesANewLocalDateAtItsNextTick) {
+    // Each way the local date can change under the window: the tick after it shows the new one.
+    struct Case {
+        const char* what;
+        LocalDateTime before, beforeUtc, after, afterUtc;
+        const char* shamsiBefore;
+        const char* shamsiAfter;
+        const char* miladiAfter;
+    };
+    const Case cases[] = {
+        {"midnight",
+         {2024, 3, 19, 23, 59, 59, 950},
+         {2024, 3, 19, 20, 29, 59, 950},
+         {2024, 3, 20, 0, 0, 0, 0},
+         {2024, 3, 19, 20, 30, 0, 0},
+         "1402/12/29",
+         "1403/01/01",
+         "2024/03/20"},
+        {"clock set back",
+         {2024, 3, 20, 9, 0, 0, 0},
+         {2024, 3, 20, 5, 30, 0, 0},
+         {2024, 3, 18, 9, 0, 0, 0},
+         {2024, 3, 18, 5, 30, 0, 0},
+         "1403/01/01",
+         "1402/12/28",
+         "2024/03/18"},
+        // The same moment, another zone: Greenwich time stands still.
+        {"time zone changed",
+         {2024, 3, 19, 23, 30, 0, 0},
+         {2024, 3, 19, 20, 0, 0, 0},
+         {2024, 3, 20, 0, 30, 0, 0},
+         {2024, 3, 19, 20, 0, 0, 0},
+         "1402/12/29",
+         "1403/01/01",
+         "2024/03/20"},
+        {"resumed days later",
+         {2024, 3, 18, 22, 0, 0, 0},
+         {2024, 3, 18, 18, 30, 0, 0},
+         {2024, 3, 21, 8, 0, 0, 0},
+         {2024, 3, 21, 4, 30, 0, 0},
+         "1402/12/28",
+         "1403/01/02",
+         "2024/03/21"},
+    };
+    for (const Case& c : cases) {
+        clock_.set(c.before, c.beforeUtc);
+        open();
+        ASSERT_TRUE(todayTicker_.isRunning()) << c.what;
+        EXPECT_EQ(todayTicker_.interval(), std::chrono::milliseconds(100)) << c.what;
+        EXPECT_EQ(text("todayShamsiValue"), QString::fromUtf8(c.shamsiBefore)) << c.what;
+        clock_.set(c.after, c.afterUtc);
+        todayTicker_.advance();
+        EXPECT_EQ(text("todayShamsiValue"), QString::fromUtf8(c.shamsiAfter)) << c.what;
+        EXPECT_EQ(text("todayMiladiValue"), QString::fromUtf8(c.miladiAfter)) << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, InTheTrayTheTodayPanelRestsAndIsTodayAgainTheMomentItShows) {
     clock_.set({2024, 3, 19, 23, 59, 59, 950});
     open();
     EXPECT_EQ(text("todayShamsiValue"), QStringLiteral("1402/12/29"));
-    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/19"));
-    clock_.set({2024, 3, 20, 0, 0, 0, 0});
-    // The timer runs every 100 ms; allow for a slow machine.
-    EXPECT_TRUE(within(1000, [&] { return text("todayShamsiValue") == "1403/01/01"; }));
-    EXPECT_EQ(text("todayQamariValue"), QStringLiteral("1445/09/11"));
-    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/20"));
-
-    // Also while the window is hidden in the tray.
     window_->setWindowState(Qt::WindowMinimized);
     ASSERT_FALSE(window_->isVisible());
-    clock_.set({2024, 3, 21, 0, 0, 0, 0});
-    EXPECT_TRUE(within(1000, [&] { return text("todayShamsiValue") == "1403/01/02"; }));
+    EXPECT_FALSE(todayTicker_.isRunning());
+
+    // Midnight passes and the clock is set on while the window is away; no tick reaches it.
+    clock_.set({2024, 3, 21, 10, 0, 0, 0});
+    tray_->chooseShow();
+    EXPECT_EQ(text("todayShamsiValue"), QStringLiteral("1403/01/02"));
+    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/21"));
+    EXPECT_TRUE(todayTicker_.isRunning());
+
+    // Minimised where there is no tray, and hidden by hand, it rests all the same.
+    open(false);
+    window_->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(window_->isVisible());
+    EXPECT_FALSE(todayTicker_.isRunning());
+    clock_.set({2024, 3, 22, 10, 0, 0, 0});
+    window_->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(text("todayMiladiValue"), QStringLiteral("2024/03/22"));
+    EXPECT_TRUE(todayTicker_.isRunning());
+    window_->hide();
+    EXPECT_FALSE(todayTicker_.isRunning());
 }
 
 TEST_F(MainWindowTest, MinimisingHidesBehindOneTrayIconWithTheFirstDate) {
