@@ -77,7 +77,12 @@ constexpr bool firstQamariDayStaysInItsMonths() {
     }
     return true;
 }
+// Checked while compiling where the compiler folds the rules' addresses into constants; GCC
+// building for AddressSanitizer does not, and the checks' tests hold the same under every rule
+// and offset at run time.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert(firstQamariDayStaysInItsMonths());
 static_assert(beforeQamariEpoch(kDefaultRange) == messages::kBeforeQamariEpoch);
+#endif
 
 }  // namespace tarvex::cal

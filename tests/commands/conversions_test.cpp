@@ -11,11 +11,22 @@ namespace {
 
 using tarvex::Command;
 
+// The texts of a press, field by field.
+struct Texts {
+    std::string result;
+    std::string weekday;
+    std::string inputCaption;
+    std::string resultCaption;
+    std::string inputLeapMark;
+    std::string resultLeapMark;
+    std::string balloon;
+};
+
 struct ConversionCase {
     Command command;
     const char16_t* text;
     int language;
-    tarvex::ConversionTexts expected;
+    Texts expected;
 };
 
 TEST(Conversions, EachCommandFillsTheWindowTexts) {
