@@ -112,7 +112,7 @@ int RunAdd(const CommandLine& line, const Streams& io) {
         return UsageError(io, "UNIT is day, week, month or year (or days, weeks, months, years)",
                           line.name);
     const auto moved =
-        RunDateAdd(date->calendar, date->text, Utf8ToUtf16(args[1]), *unit, *language);
+        RunDateAdd(date->calendar, date->text, Utf8ToUtf16(args[1]), *unit, false, *language);
     if (!moved.value)
         return Refuse(io, moved.message);
     WriteLine(io.out, Tabbed({moved.value->date, moved.value->weekday}));

@@ -262,14 +262,15 @@ Refusable<SpanTexts> RunDateDiff(Calendar fromCalendar, std::u16string_view from
 }
 
 Refusable<DateTexts> RunDateAdd(Calendar calendar, std::u16string_view date,
-                                std::u16string_view count, StepUnit unit, Language language) {
+                                std::u16string_view count, StepUnit unit, bool back,
+                                Language language) {
     const auto start = ReadCalendarDate(calendar, date);
     if (!start.value)
         return {std::nullopt, start.message};
     const auto n = ReadCount(count, language);
     if (!n.value)
         return {std::nullopt, n.message};
-    const auto moved = AddToDate(*start.value, *n.value, unit, language);
+    const auto moved = AddToDate(*start.value, back ? -*n.value : *n.value, unit, language);
     if (!moved.value)
         return {std::nullopt, moved.message};
     return {DescribeDay(*moved.value), {}};

@@ -93,8 +93,9 @@ DateTexts DescribeDay(const CalendarDay& day);
 Refusable<SpanTexts> RunDateDiff(Calendar fromCalendar, std::u16string_view from,
                                  Calendar toCalendar, std::u16string_view to, Calendar in,
                                  Language language);
-// A typed count of units added to a typed date.
+// A typed count of units added to a typed date, or taken from it when back is set.
 Refusable<DateTexts> RunDateAdd(Calendar calendar, std::u16string_view date,
-                                std::u16string_view count, StepUnit unit, Language language);
+                                std::u16string_view count, StepUnit unit, bool back,
+                                Language language);
 
 }  // namespace tarvex
