@@ -170,6 +170,8 @@ TEST(DateArithmetic, BadDatesGetTheCheckMessages) {
         {Calendar::Shamsi, u"1403/00/01", common::kDateWrong},
         {Calendar::Shamsi, u"1403/07/31", common::kDateWrong},
         {Calendar::Shamsi, u"1403/12/30", tarvex::messages::kShamsiNotLeap},
+        // The days decide, not the leap list: the cycle's list has 796 leap, its days 797.
+        {Calendar::Shamsi, u"796/12/30", tarvex::messages::kShamsiNotLeap},
         {Calendar::Shamsi, u"0/01/01", common::kBeforeShamsi1},
         {Calendar::Shamsi, u"4001/01/01", common::kAfterShamsi4000Short},
         {Calendar::Miladi, u"2023/02/29", tarvex::messages::kMiladiNotLeap},
@@ -186,6 +188,8 @@ TEST(DateArithmetic, BadDatesGetTheCheckMessages) {
         EXPECT_FALSE(read.value) << tarvex::Utf16ToUtf8(c.text);
         EXPECT_EQ(read.message, c.message) << tarvex::Utf16ToUtf8(c.text);
     }
+    EXPECT_EQ(dayOf(Calendar::Shamsi, u"797/12/30").day + 1,
+              dayOf(Calendar::Shamsi, u"798/01/01").day);
     // Persian digits read as digits.
     EXPECT_EQ(dayOf(Calendar::Shamsi, u"\u06F1\u06F4\u06F0\u06F3/\u06F0\u06F1/\u06F0\u06F1").day,
               dayOf(Calendar::Shamsi, u"1403/01/01").day);
