@@ -150,8 +150,9 @@ constexpr Subcommand kSubcommands[] = {
      "--in names (the first DATE's without it); the weeks and the days left over. Every\n"
      "field is negative when the second DATE comes first. Years and months are whole: the\n"
      "earlier date moved by years * 12 + months months by the month-end rule of add, then\n"
-     "by the days, is the later date, with as many months as fit. --lang N: any N but 0\n"
-     "gives the refusals of the span in English.\n",
+     "by the days, is the later date, with as many months as fit. A DATE refused gets the\n"
+     "conversions' message for it. --lang N: any N but 0 gives the span's own refusals (a\n"
+     "Qamari span of a day before 1 Muharram 1) in English.\n",
      RunDiff, nullptr, kLang | kIn},
     {"add", "DATE N UNIT [--lang N]",
      "DATE (as diff reads it) moved by N UNITs, in DATE's calendar: the date, a tab and its\n"
@@ -160,7 +161,8 @@ constexpr Subcommand kSubcommands[] = {
      "month that has not its day takes that month's last day (1403/06/31 + 1 month is\n"
      "1403/07/30; 30 Esfand of a leap year + 1 year is 29 Esfand; a Qamari 30th + 1 month\n"
      "into a month of 29 days is the 29th). A result outside Shamsi years 1 to 4000 (for a\n"
-     "Qamari date, before 1 Muharram 1) is refused.\n",
+     "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
+     "--lang N: any N but 0 gives these two refusals in English.\n",
      RunAdd, nullptr, kLang},
 };
 
