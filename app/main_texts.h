@@ -52,6 +52,7 @@ inline constexpr std::string_view kCrossConversion = "تبديل تاريخ ها
 inline constexpr std::string_view kDayNumber = "تبديل روز به تاريخ و بالعکس ...";
 inline constexpr std::string_view kToday = "تاريخ امروز...";
 inline constexpr std::string_view kTimeTools = "تبديل زمان...";
+inline constexpr std::string_view kDateArithmetic = "فاصله و جمع تاريخ...";
 inline constexpr std::string_view kZodiac = "صور فلکي ماههاي سال ...";
 inline constexpr std::string_view kSettings = "تنظيمات...";
 // The month window's item, last in the tools menu and in the tray's menu.

@@ -19,6 +19,7 @@ enum class MenuCommand {
     DayNumber,
     Today,
     TimeTools,
+    DateArithmetic,
     Zodiac,
     Settings,
     MonthCalendar,
@@ -35,7 +36,7 @@ struct MenuItem {
     const char* objectName;
 };
 
-inline constexpr std::array<MenuItem, 14> kMenuItems = {{
+inline constexpr std::array<MenuItem, 15> kMenuItems = {{
     {MenuCommand::ShamsiLeapList, Menu::Tools, false, main_texts::kShamsiLeapList,
      "menuShamsiLeapList"},
     {MenuCommand::QamariLeapList, Menu::Tools, false, main_texts::kQamariLeapList,
@@ -52,6 +53,8 @@ inline constexpr std::array<MenuItem, 14> kMenuItems = {{
     {MenuCommand::DayNumber, Menu::Tools, false, main_texts::kDayNumber, "menuDayNumber"},
     {MenuCommand::Today, Menu::Tools, false, main_texts::kToday, "menuToday"},
     {MenuCommand::TimeTools, Menu::Tools, false, main_texts::kTimeTools, "menuTimeTools"},
+    {MenuCommand::DateArithmetic, Menu::Tools, false, main_texts::kDateArithmetic,
+     "menuDateArithmetic"},
     {MenuCommand::Zodiac, Menu::Tools, true, main_texts::kZodiac, "menuZodiac"},
     {MenuCommand::Settings, Menu::Tools, true, main_texts::kSettings, "menuSettings"},
     {MenuCommand::MonthCalendar, Menu::Tools, true, main_texts::kMonthCalendar,

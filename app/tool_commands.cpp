@@ -13,6 +13,7 @@
 #include "month/month_dialog.h"
 #include "month/program_events.h"
 #include "tools/cross_dialog.h"
+#include "tools/date_arithmetic_dialog.h"
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
 #include "tools/today_dialog.h"
@@ -54,6 +55,9 @@ void CTarvexDlg::openTool(MenuCommand command) {
             break;
         case MenuCommand::TimeTools:
             tools::OpenTimeDialog(*this, services_.clock, services_.settings, services_.messages);
+            break;
+        case MenuCommand::DateArithmetic:
+            tools::OpenDateArithmeticDialog(this, services_.messages);
             break;
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and

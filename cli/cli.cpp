@@ -44,6 +44,18 @@ void WriteLine(std::FILE* stream, std::string_view text) {
     std::fputc('\n', stream);
 }
 
+std::string Tabbed(std::initializer_list<std::string_view> fields) {
+    std::string line;
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first)
+            line += '\t';
+        line += field;
+        first = false;
+    }
+    return line;
+}
+
 void StreamReporter::report(std::string_view message) {
     WriteLine(stream_, message);
     std::fflush(stream_);
@@ -148,6 +160,7 @@ struct Parsed {
     std::string save;
     std::string weekday;
     bool daylight = false;
+    std::string in;
 };
 
 void declareOptions(CLI::App& app, Parsed& parsed) {
@@ -173,6 +186,8 @@ void declareOptions(CLI::App& app, Parsed& parsed) {
             sub->add_option("--weekday", parsed.weekday);
         if (command.options & kDaylight)
             sub->add_flag("--daylight", parsed.daylight);
+        if (command.options & kIn)
+            sub->add_option("--in", parsed.in);
     }
     // The older spelling of --help, and help COMMAND for a command's own.
     app.add_subcommand("help")->add_option("words", parsed.words);
@@ -209,7 +224,7 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, parsed.daylight};
+    CommandLine line{command.name, words, {}, {}, {}, parsed.daylight, {}};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return (command.options & option) != 0 && chosen.count(name) > 0;
@@ -220,6 +235,8 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
         line.save = parsed.save;
     if (given(kWeekday, "--weekday"))
         line.weekday = parsed.weekday;
+    if (given(kIn, "--in"))
+        line.in = parsed.in;
     if (command.run)
         return command.run(line, io);
     return command.runAt(line, io, fixed ? *fixed : SystemMoment());

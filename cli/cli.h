@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "calendar/reporter.h"
@@ -41,6 +43,8 @@ struct CommandLine {
     std::optional<std::string_view> save;
     std::optional<std::string_view> weekday;
     bool daylight = false;
+    // diff's --in CALENDAR, the last one given.
+    std::optional<std::string_view> in;
 };
 
 // args excludes the program name.
@@ -65,6 +69,8 @@ int RunYearDetail(const CommandLine& line, const Streams& io);
 int RunRulesDiff(const CommandLine& line, const Streams& io);
 int RunMonth(const CommandLine& line, const Streams& io, const Moment& now);
 int RunEvents(const CommandLine& line, const Streams& io, const Moment& now);
+int RunDiff(const CommandLine& line, const Streams& io);
+int RunAdd(const CommandLine& line, const Streams& io);
 
 // A mistaken command line: one line on standard error saying what was wrong and where the help
 // is (the command's own when a command is named); returns kExitUsage.
@@ -72,6 +78,8 @@ int UsageError(const Streams& io, std::string_view problem, std::string_view com
 
 // Writes text and a line end.
 void WriteLine(std::FILE* stream, std::string_view text);
+// The fields as one line, separated by tabs.
+std::string Tabbed(std::initializer_list<std::string_view> fields);
 // Writes the program's refusal on standard error and returns kExitRefused.
 int Refuse(const Streams& io, std::string_view message);
 

@@ -145,6 +145,27 @@ constexpr Subcommand kSubcommands[] = {
      "force. Each malformed line of your file gives one line on standard error and is\n"
      "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO.\n",
      nullptr, RunEvents, kLang},
+    {"diff", "DATE DATE [--in shamsi|miladi|qamari] [--lang N]",
+     "The span from the first DATE to the second. A DATE is year/month/day, Shamsi, or\n"
+     "the same after miladi:, qamari: or shamsi: (miladi:2024/03/20). One line, fields\n"
+     "separated by a tab: the days; the span as years, months and days in the calendar\n"
+     "--in names (the first DATE's without it); the weeks and the days left over. Every\n"
+     "field is negative when the second DATE comes first. Years and months are whole: the\n"
+     "earlier date moved by years * 12 + months months by the month-end rule of add, then\n"
+     "by the days, is the later date, with as many months as fit. A DATE refused gets the\n"
+     "conversions' message for it. --lang N: any N but 0 gives the span's own refusals (a\n"
+     "Qamari span of a day before 1 Muharram 1) in English.\n",
+     RunDiff, nullptr, kLang | kIn},
+    {"add", "DATE N UNIT [--lang N]",
+     "DATE (as diff reads it) moved by N UNITs, in DATE's calendar: the date, a tab and its\n"
+     "weekday. UNIT is day, week, month or year, or their plurals; N is a whole number, a\n"
+     "negative one going back. The month-end rule: a date moved by months or years to a\n"
+     "month that has not its day takes that month's last day (1403/06/31 + 1 month is\n"
+     "1403/07/30; 30 Esfand of a leap year + 1 year is 29 Esfand; a Qamari 30th + 1 month\n"
+     "into a month of 29 days is the 29th). A result outside Shamsi years 1 to 4000 (for a\n"
+     "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
+     "--lang N: any N but 0 gives these two refusals in English.\n",
+     RunAdd, nullptr, kLang},
 };
 
 // The indents of the usage text: a command's line, and its help under it.

@@ -16,6 +16,7 @@ enum CommandOption : unsigned {
     kSave = 1u << 1,      // --save FILE
     kWeekday = 1u << 2,   // --weekday NAME
     kDaylight = 1u << 3,  // --daylight
+    kIn = 1u << 4,        // --in CALENDAR
 };
 
 struct Subcommand {

@@ -14,23 +14,11 @@ namespace tarvex::cli {
 
 namespace {
 
-std::string tabbed(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first)
-            line += '\t';
-        line += field;
-        first = false;
-    }
-    return line;
-}
-
 int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bool withBalloon) {
     const SerialOutcome outcome = RunSerialTool(tool, fields);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    WriteLine(io.out, withBalloon ? tabbed({outcome.result, outcome.balloon}) : outcome.result);
+    WriteLine(io.out, withBalloon ? Tabbed({outcome.result, outcome.balloon}) : outcome.result);
     return kExitOk;
 }
 
@@ -59,7 +47,7 @@ int RunCross(const CommandLine& line, const Streams& io) {
                          : mode == CrossMode::Qamari ? t.qamari
                                                      : t.miladi;
     typed = std::string(args[1]);
-    WriteLine(io.out, tabbed({t.shamsi, t.qamari, t.miladi, t.weekday, t.shamsiMark, t.qamariMark,
+    WriteLine(io.out, Tabbed({t.shamsi, t.qamari, t.miladi, t.weekday, t.shamsiMark, t.qamariMark,
                               t.miladiMark}));
     return kExitOk;
 }
@@ -152,7 +140,7 @@ int RunElapsed(const CommandLine& line, const Streams& io, const Moment& now) {
         ElapsedSeconds(u"0", Utf8ToUtf16(args[0]), hour, minute, second, now.local, reporter);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    WriteLine(io.out, tabbed({outcome.seconds, outcome.balloon}));
+    WriteLine(io.out, Tabbed({outcome.seconds, outcome.balloon}));
     return kExitOk;
 }
 

@@ -8,20 +8,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr char16_t kPersianZero = u'\u06F0';
-constexpr char16_t kArabicIndicZero = u'\u0660';
-
-// The digit value of a unit, or -1: ASCII, Persian (U+06F0..9) and Arabic-Indic (U+0660..9).
-int digitValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9')
-        return unit - u'0';
-    if (unit >= kPersianZero && unit <= kPersianZero + 9)
-        return unit - kPersianZero;
-    if (unit >= kArabicIndicZero && unit <= kArabicIndicZero + 9)
-        return unit - kArabicIndicZero;
-    return -1;
-}
-
 // The white space the C library skips before a number.
 bool isCSpace(char16_t unit) {
     return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
@@ -41,7 +27,7 @@ int readLeadingInteger(std::basic_string_view<Unit> piece) {
     constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<int>::max()} + 1;
     std::int64_t magnitude = 0;
     for (; i < piece.size(); ++i) {
-        const int digit = digitValue(static_cast<char16_t>(piece[i]));
+        const int digit = DigitValue(static_cast<char16_t>(piece[i]));
         if (digit < 0)
             break;
         if (magnitude < kCap)
@@ -82,6 +68,18 @@ DateTriple readDate(std::basic_string_view<Unit> text) {
 }
 
 }  // namespace
+
+int DigitValue(char16_t unit) {
+    constexpr char16_t kPersianZero = u'\u06F0';
+    constexpr char16_t kArabicIndicZero = u'\u0660';
+    if (unit >= u'0' && unit <= u'9')
+        return unit - u'0';
+    if (unit >= kPersianZero && unit <= kPersianZero + 9)
+        return unit - kPersianZero;
+    if (unit >= kArabicIndicZero && unit <= kArabicIndicZero + 9)
+        return unit - kArabicIndicZero;
+    return -1;
+}
 
 DateTriple ReadDateText(std::u16string_view text) {
     return readDate(text);

@@ -28,6 +28,9 @@ DateTriple ReadDateText(std::u16string_view text);
 // The same rule over the engine's own texts, which are ASCII.
 DateTriple ReadDateText(std::string_view asciiText);
 
+// The digit value of a unit, or -1: ASCII, Persian (U+06F0..9) and Arabic-Indic (U+0660..9).
+int DigitValue(char16_t unit);
+
 // True when the units at n-3 and n-6 are both "/".
 bool HasDateSlashes(std::u16string_view text);
 

@@ -3,15 +3,17 @@
 
 _tarvex_cli() {
     local cur prev words cword split
-    _init_completion -s || return
+    # A colon stays inside its word: in --now's moment and in a date's calendar prefix.
+    _init_completion -s -n : || return
 
     local names="convert cross daynum day-of iso nth world-clock today elapsed future leap
-        year table animal zodiac year-detail rules-diff month events"
+        year table animal zodiac year-detail rules-diff month events diff add"
     local commands="$names help --help --version"
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
         qamari-miladi"
     local qamari_rules="tabular umalqura iran iran-computed"
+    local date_prefixes="shamsi: miladi: qamari:"
 
     case $prev in
         --shamsi)
@@ -28,6 +30,9 @@ _tarvex_cli() {
             return ;;
         --save)
             _filedir
+            return ;;
+        --in)
+            mapfile -t COMPREPLY < <(compgen -W "shamsi miladi qamari" -- "$cur")
             return ;;
         --now | --weekday)
             return ;;
@@ -85,6 +90,26 @@ _tarvex_cli() {
                 mapfile -t COMPREPLY < <(compgen -W "qamari --help" -- "$cur")
             elif [[ ${words[i + 1]} == qamari ]] && ((position <= 3)); then
                 mapfile -t COMPREPLY < <(compgen -W "$qamari_rules" -- "$cur")
+            fi ;;
+        diff)
+            # diff DATE DATE: a date's calendar prefix, then the options.
+            if ((position <= 2)); then
+                compopt -o nospace
+                mapfile -t COMPREPLY < <(compgen -W "$date_prefixes" -- "$cur")
+                __ltrim_colon_completions "$cur"
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--in --lang --help" -- "$cur")
+            fi ;;
+        add)
+            # add DATE N UNIT
+            if ((position == 1)); then
+                compopt -o nospace
+                mapfile -t COMPREPLY < <(compgen -W "$date_prefixes" -- "$cur")
+                __ltrim_colon_completions "$cur"
+            elif ((position == 3)); then
+                mapfile -t COMPREPLY < <(compgen -W "days weeks months years" -- "$cur")
+            elif ((position > 3)); then
+                mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur")
             fi ;;
         help)
             ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur") ;;

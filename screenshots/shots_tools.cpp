@@ -1,6 +1,6 @@
-// Pictures of the four tool windows on a fixed day: the cross conversion of a Friday, today, the
-// day number with its balloon, and the time window after both of its tools ran; today again under
-// a dark desktop palette.
+// Pictures of the tool windows on a fixed day: the cross conversion of a Friday, today, the day
+// number with its balloon, the time window after both of its tools ran, and the date arithmetic
+// window after both of its commands ran; today again under a dark desktop palette.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +17,7 @@
 #include "screenshots/shot.h"
 #include "screenshots/tip_picture.h"
 #include "tools/cross_dialog.h"
+#include "tools/date_arithmetic_dialog.h"
 #include "tools/serial_dialog.h"
 #include "tools/time_dialog.h"
 #include "tools/today_dialog.h"
@@ -81,6 +82,20 @@ void renderTime(const QDir& out, const Clock& clock, Reporter& messages) {
     save(window, out, "time.png");
 }
 
+void renderDateArithmetic(const QDir& out, ModalMessageBox& messages) {
+    tools::DateArithmeticDialog window(messages);
+    window.show();
+    find<QLineEdit>(window, "fromField")->setText(QStringLiteral("1403/06/31"));
+    find<QComboBox>(window, "toCalendar")->setCurrentIndex(1);  // Miladi
+    find<QLineEdit>(window, "toField")->setText(QStringLiteral("2025/03/21"));
+    find<QPushButton>(window, "spanButton")->click();
+    find<QLineEdit>(window, "dateField")->setText(QStringLiteral("1403/06/31"));
+    find<QLineEdit>(window, "countField")->setText(QStringLiteral("1"));
+    find<QComboBox>(window, "unitChoice")->setCurrentIndex(2);  // months
+    find<QPushButton>(window, "addButton")->click();
+    save(window, out, "date-arithmetic.png");
+}
+
 const tarvex::shots::Registration reg{
     "tools", [](const QDir& out) {
         FixedClock clock(kPictureMoment, kPictureGreenwich);
@@ -91,6 +106,7 @@ const tarvex::shots::Registration reg{
         shots::UnderDarkPalette([&] { renderToday(out, clock, messages, "today-dark.png"); });
         renderSerial(out, messages);
         renderTime(out, clock, messages);
+        renderDateArithmetic(out, messages);
     }};
 
 }  // namespace

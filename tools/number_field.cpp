@@ -3,19 +3,11 @@
 
 #include <limits>
 
+#include "commands/date_entry.h"
+
 namespace tarvex {
 
 namespace {
-
-int digitValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9')
-        return unit - u'0';
-    if (unit >= u'\u06F0' && unit <= u'\u06F9')
-        return unit - u'\u06F0';
-    if (unit >= u'\u0660' && unit <= u'\u0669')
-        return unit - u'\u0660';
-    return -1;
-}
 
 bool isBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
@@ -35,7 +27,7 @@ std::optional<std::int64_t> readWhole(std::u16string_view text, bool allowMinus)
     constexpr std::int64_t kBeyondAnyField = std::int64_t{1} << 40;
     std::int64_t value = 0;
     for (char16_t unit : text) {
-        const int digit = digitValue(unit);
+        const int digit = DigitValue(unit);
         if (digit < 0)
             return std::nullopt;
         if (value < kBeyondAnyField)
