@@ -57,7 +57,7 @@ void CTarvexDlg::openTool(MenuCommand command) {
             tools::OpenTimeDialog(*this, services_.clock, services_.settings, services_.messages);
             break;
         case MenuCommand::DateArithmetic:
-            tools::OpenDateArithmeticDialog(this, services_.messages);
+            tools::OpenDateArithmeticDialog(*this, services_.messages);
             break;
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and

@@ -82,7 +82,7 @@ void renderTime(const QDir& out, const Clock& clock, Reporter& messages) {
     save(window, out, "time.png");
 }
 
-void renderDateArithmetic(const QDir& out, ModalMessageBox& messages) {
+void renderDateArithmetic(const QDir& out, Reporter& messages) {
     tools::DateArithmeticDialog window(messages);
     window.show();
     find<QLineEdit>(window, "fromField")->setText(QStringLiteral("1403/06/31"));

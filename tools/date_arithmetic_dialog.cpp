@@ -188,8 +188,10 @@ void DateArithmeticDialog::showTexts() {
     resultWeekday_->setText(qt(t.moved.weekday));
 }
 
-void OpenDateArithmeticDialog(QWidget* parent, Reporter& messages) {
-    DateArithmeticDialog window(messages, parent);
+void OpenDateArithmeticDialog(QWidget& parent, WindowMessages& messages) {
+    OwnedReporter reporter(messages, parent);
+    DateArithmeticDialog window(reporter, &parent);
+    reporter.setOwner(window);
     window.exec();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "calendar/reporter.h"
+#include "platform/window_messages.h"
 #include "tools/date_arithmetic_window.h"
 
 class QComboBox;
@@ -48,6 +49,6 @@ class DateArithmeticDialog final : public QDialog {
 };
 
 // Opens the window modally over parent, as the tools menu does.
-void OpenDateArithmeticDialog(QWidget* parent, Reporter& messages);
+void OpenDateArithmeticDialog(QWidget& parent, WindowMessages& messages);
 
 }  // namespace tarvex::tools
