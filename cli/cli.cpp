@@ -147,6 +147,9 @@ struct Parsed {
     std::vector<std::string> langs;
     std::string save;
     std::string weekday;
+    std::string years;
+    std::string title;
+    std::string holidays;
     bool daylight = false;
 };
 
@@ -173,6 +176,12 @@ void declareOptions(CLI::App& app, Parsed& parsed) {
             sub->add_option("--weekday", parsed.weekday);
         if (command.options & kDaylight)
             sub->add_flag("--daylight", parsed.daylight);
+        if (command.options & kYears)
+            sub->add_option("--years", parsed.years);
+        if (command.options & kTitle)
+            sub->add_option("--title", parsed.title);
+        if (command.options & kHolidays)
+            sub->add_option("--holidays", parsed.holidays);
     }
     // The older spelling of --help, and help COMMAND for a command's own.
     app.add_subcommand("help")->add_option("words", parsed.words);
@@ -209,7 +218,7 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, parsed.daylight};
+    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return (command.options & option) != 0 && chosen.count(name) > 0;
@@ -220,6 +229,12 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
         line.save = parsed.save;
     if (given(kWeekday, "--weekday"))
         line.weekday = parsed.weekday;
+    if (given(kYears, "--years"))
+        line.years = parsed.years;
+    if (given(kTitle, "--title"))
+        line.title = parsed.title;
+    if (given(kHolidays, "--holidays"))
+        line.holidays = parsed.holidays;
     if (command.run)
         return command.run(line, io);
     return command.runAt(line, io, fixed ? *fixed : SystemMoment());

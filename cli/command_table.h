@@ -16,6 +16,9 @@ enum CommandOption : unsigned {
     kSave = 1u << 1,      // --save FILE
     kWeekday = 1u << 2,   // --weekday NAME
     kDaylight = 1u << 3,  // --daylight
+    kYears = 1u << 4,     // --years N
+    kTitle = 1u << 5,     // --title TEXT
+    kHolidays = 1u << 6,  // --holidays YEAR
 };
 
 struct Subcommand {
