@@ -13,8 +13,11 @@
 #include "calendar/miladi_rule.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
+#include "commands/language.h"
+#include "month/day_export.h"
 #include "month/events_file.h"
 #include "month/ics_export.h"
+#include "month/month_model.h"
 #include "month/month_page.h"
 #include "month/program_events.h"
 
@@ -389,6 +392,96 @@ TEST(IcsHolidays, ALunarHolidayTwiceInOneShamsiYearHasTwoIdentifiers) {
         EXPECT_EQ(uids.size(), holidays.size()) << year;
     }
     EXPECT_GT(twice, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::month
+
+namespace tarvex::month {
+namespace {
+
+// The save dialog answers from a script and keeps what it was asked; the writer keeps the bytes.
+class ScriptedChooser final : public SaveFileChooser {
+  public:
+    std::optional<std::string> chooseFile(const SaveRequest& request) override {
+        offered.emplace_back(request.fileName);
+        return answer;
+    }
+    std::optional<std::string> answer = "/somewhere/file.ics";
+    std::vector<std::string> offered;
+};
+class KeptFiles final : public FileWriter {
+  public:
+    std::optional<std::string> write(const std::string& path, std::string_view bytes) override {
+        written.emplace_back(path, bytes);
+        return failure;
+    }
+    std::optional<std::string> failure;
+    std::vector<std::pair<std::string, std::string>> written;
+};
+class Messages final : public Reporter {
+  public:
+    void report(std::string_view message) override { shown.emplace_back(message); }
+    std::vector<std::string> shown;
+};
+
+struct DayExportTest : ::testing::Test {
+    SaveServices services() { return {chooser, files, messages}; }
+    ScriptedChooser chooser;
+    KeptFiles files;
+    Messages messages;
+};
+
+TEST_F(DayExportTest, TheChosenDaySavesItsYearsByEitherCalendar) {
+    // 1404/01/01 is Nowruz, and 20 Ramadan 1446 under Iran's months.
+    MonthModel model(kIran, Language(), Shipped(), cal::daysFromMiladi(2025, 3, 21));
+    const DayExportOffer offer = OfferForChosenDay(model);
+    EXPECT_EQ(offer.title, model.view().chosen.events.front().title);
+    EXPECT_TRUE(offer.hasQamari);
+    EXPECT_EQ(offer.years, kDefaultIcsYears);
+
+    ASSERT_EQ(SaveChosenDay(model, false, "Nowruz", 3, kStamp, services()), CalendarSave::Saved);
+    ASSERT_EQ(SaveChosenDay(model, true, "Eid", 2, kStamp, services()), CalendarSave::Saved);
+    EXPECT_EQ(chooser.offered,
+              (std::vector<std::string>{"tarvex-1404-01-01.ics", "tarvex-1446-09-20.ics"}));
+    ASSERT_EQ(files.written.size(), 2u);
+    EXPECT_EQ(files.written[0].first, "/somewhere/file.ics");
+    const auto shamsi = OccurrencesOf(kIran, Shamsi(1404, 1, 1, 3));
+    const auto qamari = OccurrencesOf(kIran, Qamari(1446, 9, 20, 2));
+    EXPECT_EQ(files.written[0].second,
+              IcsFile(YearlyEvents(Shamsi(1404, 1, 1, 3, "Nowruz"), shamsi), kStamp));
+    EXPECT_EQ(files.written[1].second,
+              IcsFile(YearlyEvents(Qamari(1446, 9, 20, 2, "Eid"), qamari), kStamp));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DayExportTest, RefusalsCancelsFailuresAndYearsLeftOutAreTold) {
+    MonthModel model(kCycle, Language(), Shipped(), cal::daysFromShamsi(kCycle, 3990, 1, 1));
+    EXPECT_EQ(SaveChosenDay(model, false, "", 3, kStamp, services()), CalendarSave::Refused);
+    EXPECT_TRUE(chooser.offered.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"لطفا عنوان را وارد كنيد"});
+
+    chooser.answer.reset();
+    EXPECT_EQ(SaveChosenDay(model, false, "x", 3, kStamp, services()), CalendarSave::NoFileChosen);
+    EXPECT_TRUE(files.written.empty());
+
+    chooser.answer = "/a.ics";
+    files.failure = "Permission denied";
+    EXPECT_EQ(SavePageYearHolidays(model, kStamp, services()), CalendarSave::Failed);
+    EXPECT_EQ(messages.shown.back(), "فایل ذخیره نشد.\n/a.ics\nPermission denied");
+    EXPECT_EQ(chooser.offered.back(), "tarvex-holidays-3990.ics");
+
+    files.failure.reset();
+    EXPECT_EQ(SaveChosenDay(model, false, "x", 50, kStamp, services()), CalendarSave::Saved);
+    EXPECT_EQ(messages.shown.back(), "سال\u200cهاي پس از پايان سال ۴۰۰۰ شمسي نوشته نشد: 39");
+}
+
+TEST_F(DayExportTest, TheYearsHolidaysInTheWindowsLanguage) {
+    MonthModel model(kCycle, Language::fromSetting(1), Shipped(),
+                     cal::daysFromShamsi(kCycle, 1404, 5, 5));
+    ASSERT_EQ(SavePageYearHolidays(model, kStamp, services()), CalendarSave::Saved);
+    EXPECT_EQ(files.written.at(0).second,
+              IcsFile(HolidayEvents(kCycle, Shipped(), 1404, true), kStamp));
 }
 
 }  // namespace
