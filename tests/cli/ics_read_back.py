@@ -107,6 +107,17 @@ for rules in ([], ["--qamari", "umalqura", "--qamari-offset", "1"], ["--qamari",
     check(0 < moved, f"{rules}: 30 Safar never moved")
     yearly(rules, "qamari:1446/09/01", 9, 1, "qamari-miladi", 1446)
 
+# Titles whose folds fall at each place of a two- and a three-octet character, read back whole;
+# the marks RFC 5545 escapes are escaped in the bytes, as a lenient parser would not tell.
+for pad in range(4):
+    for letter in ("ن", "\u200c", "🌙"):
+        title = "x" * pad + letter * 70 + ", ; \\"
+        raw = run(NOW + ["ics", "1403/01/01", "--years", "1", "--title", title])
+        raw_lines_ok(raw, f"title {pad} {letter!r}")
+        events = events_of(raw, f"title {pad} {letter!r}")
+        check(len(events) == 1 and str(events[0]["SUMMARY"]) == title, f"title {pad} {letter!r}")
+        check(b"\\, \\; \\\\\r\n" in raw.replace(b"\r\n ", b""), f"title {pad}: escapes")
+
 # A year's holidays: the days and titles events marks 1, the Persian titles whole.
 for rules in ([], ["--shamsi", "official", "--qamari", "iran"]):
     raw = run(NOW + rules + ["ics", "--holidays", "1404"])
