@@ -310,6 +310,10 @@ std::string FoldIcsLine(std::string_view line) {
         // Back off to the first byte of a UTF-8 sequence, so that no character is split.
         std::size_t cut = room;
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        // Bytes that are not UTF-8 (a run of continuation bytes) are cut where the room ends, so
+        // that every piece moves the line on.
+        if (cut == 0)
+            cut = room;
         out += line.substr(0, cut);
         out += kLineEnd;
         out += ' ';

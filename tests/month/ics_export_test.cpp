@@ -117,6 +117,11 @@ TEST(IcsText, FoldsAt75OctetsWithoutSplittingACharacter) {
             EXPECT_GT(pieces[0].size(), 75u - character.size()) << lead;
         }
     }
+    // Bytes that are no UTF-8, continuation bytes without a start, are cut at 75 all the same.
+    const std::string stray = "SUMMARY:" + std::string(200, '\xA2');
+    const std::string folded = FoldIcsLine(stray);
+    EXPECT_EQ(Unfolded(folded), stray + "\r\n");
+    for (const std::string& piece : Lines(folded)) EXPECT_LE(piece.size(), 75u);
 }
 
 TEST(IcsFile, IsACalendarOfAllDayEventsWithCrLfLines) {
