@@ -159,6 +159,9 @@ struct Parsed {
     std::vector<std::string> langs;
     std::string save;
     std::string weekday;
+    std::string years;
+    std::string title;
+    std::string holidays;
     bool daylight = false;
     std::string in;
 };
@@ -188,6 +191,12 @@ void declareOptions(CLI::App& app, Parsed& parsed) {
             sub->add_flag("--daylight", parsed.daylight);
         if (command.options & kIn)
             sub->add_option("--in", parsed.in);
+        if (command.options & kYears)
+            sub->add_option("--years", parsed.years);
+        if (command.options & kTitle)
+            sub->add_option("--title", parsed.title);
+        if (command.options & kHolidays)
+            sub->add_option("--holidays", parsed.holidays);
     }
     // The older spelling of --help, and help COMMAND for a command's own.
     app.add_subcommand("help")->add_option("words", parsed.words);
@@ -224,7 +233,7 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, parsed.daylight, {}};
+    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight, {}};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return (command.options & option) != 0 && chosen.count(name) > 0;
@@ -237,6 +246,12 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
         line.weekday = parsed.weekday;
     if (given(kIn, "--in"))
         line.in = parsed.in;
+    if (given(kYears, "--years"))
+        line.years = parsed.years;
+    if (given(kTitle, "--title"))
+        line.title = parsed.title;
+    if (given(kHolidays, "--holidays"))
+        line.holidays = parsed.holidays;
     if (command.run)
         return command.run(line, io);
     return command.runAt(line, io, fixed ? *fixed : SystemMoment());

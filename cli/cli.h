@@ -35,13 +35,17 @@ using Args = std::span<const std::string_view>;
 
 // A command as the parser read it: its name, the words after it in order, and the values of
 // the options it takes. Every --lang value given is here in order: each must read as a language,
-// and the last one holds. Of --save and --weekday given more than once, the last one is here.
+// and the last one holds. Of --save, --weekday, --years, --title and --holidays given more than
+// once, the last one is here.
 struct CommandLine {
     std::string_view name;
     Args words;
     Args langs;
     std::optional<std::string_view> save;
     std::optional<std::string_view> weekday;
+    std::optional<std::string_view> years;
+    std::optional<std::string_view> title;
+    std::optional<std::string_view> holidays;
     bool daylight = false;
     // diff's --in CALENDAR, the last one given.
     std::optional<std::string_view> in;
@@ -71,6 +75,7 @@ int RunMonth(const CommandLine& line, const Streams& io, const Moment& now);
 int RunEvents(const CommandLine& line, const Streams& io, const Moment& now);
 int RunDiff(const CommandLine& line, const Streams& io);
 int RunAdd(const CommandLine& line, const Streams& io);
+int RunIcs(const CommandLine& line, const Streams& io, const Moment& now);
 
 // A mistaken command line: one line on standard error saying what was wrong and where the help
 // is (the command's own when a command is named); returns kExitUsage.

@@ -166,6 +166,21 @@ constexpr Subcommand kSubcommands[] = {
      "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
      "--lang N: any N but 0 gives these two refusals in English.\n",
      RunAdd, nullptr, kLang},
+    {"ics",
+     "DATE [--years N] [--title TEXT] [--save FILE] | --holidays YEAR [--lang N] [--save FILE]",
+     "An iCalendar file (RFC 5545) to import into another calendar program. With DATE, a\n"
+     "Shamsi day YYYY/MM/DD (or a Qamari one written qamari:YYYY/MM/DD) on its Miladi date in\n"
+     "each of N years from DATE's year (default 50), one all-day event a year called TEXT\n"
+     "(default: DATE as typed), with no repeat rule, so that each year is the day the rules in\n"
+     "force give. A year whose month is shorter than the day has it on the month's last day\n"
+     "(30 Esfand of a common year on 29 Esfand, the 30th of a 29-day Qamari month on its\n"
+     "29th); the years past the end of the range (Shamsi year 4000) are left out, said in\n"
+     "one line on standard error. With --holidays, every holiday of the Shamsi YEAR as the\n"
+     "events command lists it (your own file included), titled in English with --lang 1,\n"
+     "else in Persian. Each event has an identifier made from its date and title, the same\n"
+     "on every run; DTSTAMP is the current moment (--now fixes it). The file is UTF-8 with\n"
+     "CR LF line ends; --save writes it as it is.\n",
+     nullptr, RunIcs, kYears | kTitle | kHolidays | kLang | kSave},
 };
 
 // The indents of the usage text: a command's line, and its help under it.

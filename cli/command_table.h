@@ -17,6 +17,9 @@ enum CommandOption : unsigned {
     kWeekday = 1u << 2,   // --weekday NAME
     kDaylight = 1u << 3,  // --daylight
     kIn = 1u << 4,        // --in CALENDAR
+    kYears = 1u << 5,     // --years N
+    kTitle = 1u << 6,     // --title TEXT
+    kHolidays = 1u << 7,  // --holidays YEAR
 };
 
 struct Subcommand {

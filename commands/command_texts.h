@@ -14,6 +14,8 @@ inline constexpr std::string_view kEnterDate = "لطفا تاریخ را وار�
 inline constexpr std::string_view kInputWrong = "تاريخ ورودي صحيح نيست";
 inline constexpr std::string_view kBadFormat = "قالب بندي تاريخ ورودي صحيح نيست";
 inline constexpr std::string_view kDateWrong = "تاریخ ورودی صحیح نمی باشد";
+// A save that did not reach its file: the list windows and the month window's calendar files.
+inline constexpr std::string_view kSaveFailed = "فایل ذخیره نشد.";
 inline constexpr std::string_view kAfterShamsi4000 = "تاریخ ورودی بعد از سال 4000 شمسي مي باشد";
 inline constexpr std::string_view kAfterShamsi4000Short = "تاريخ ورودي بعد از سال 4000 شمسي است";
 inline constexpr std::string_view kBeforeMiladi622 = "تاريخ مورد نظر قبل از سال 622 ميلادي مي باشد";

@@ -49,7 +49,7 @@ inline constexpr std::string_view kAllDatesCaption = " ليست کل تاريخ 
 inline constexpr std::string_view kFilterLabel = "فيلتر";
 
 // Saving lists.
-inline constexpr std::string_view kSaveFailed = "فایل ذخیره نشد.";
+inline constexpr std::string_view kSaveFailed = command_texts::kSaveFailed;
 inline constexpr std::string_view kDefaultExtension = ".txt";
 inline constexpr std::string_view kFileTypes =
     "Text Files(*.txt)|*.txt|Office 97-2003 Word Document(*.doc)|*.doc||";

@@ -5,22 +5,31 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "calendar/miladi_rule.h"
+#include "platform/atomic_file_writer.h"
 #include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/qt_save_file_chooser.h"
 #include "platform/qt_single_shot.h"
 #include "platform/qt_text.h"
 #include "widgets/program_icon.h"
@@ -120,7 +129,8 @@ QToolButton* NewButton(QWidget* parent, const char* name) {
 // reader reads each day as it is chosen.
 class DayCell final : public QAbstractButton {
   public:
-    DayCell(MonthDialog& window, int index) : QAbstractButton(&window), window_(window) {
+    DayCell(MonthDialog& window, int index)
+        : QAbstractButton(&window), window_(window), index_(index) {
         setObjectName(QStringLiteral("day%1").arg(index));
         setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -193,8 +203,27 @@ class DayCell final : public QAbstractButton {
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        // The menu key, and Shift+F10 as desktops take it, open the day's menu at the day.
+        const bool menuKey =
+            event->key() == Qt::Key_Menu ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (menuKey && view_.inRange) {
+            window_.showDayMenu(index_, mapToGlobal(rect().center()));
+            return;
+        }
         if (!window_.moveByKey(event->key(), event->modifiers()))
             QAbstractButton::keyPressEvent(event);
+    }
+
+    // The right button and the menu key: the menu of this day, which the click chooses first.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!view_.inRange)
+            return;
+        const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                              ? event->globalPos()
+                              : mapToGlobal(rect().center());
+        window_.showDayMenu(index_, at);
+        event->accept();
     }
 
     void changeEvent(QEvent* event) override {
@@ -212,10 +241,21 @@ class DayCell final : public QAbstractButton {
     }
 
     MonthDialog& window_;
+    int index_;
     CellView view_;
     QFont largeFont_;
     QFont smallFont_;
     int smallHeight_ = 0;
+};
+
+// The program's own save dialog, writer and message box for the calendar files.
+struct MonthDialog::OwnSaving {
+    explicit OwnSaving(QWidget* owner, const QString& title)
+        : chooser(texts::kCalendarFileTypes, texts::kCalendarFileExtension, owner),
+          messages(title) {}
+    QtSaveFileChooser chooser;
+    AtomicFileWriter files;
+    ModalMessageBox messages;
 };
 
 MonthDialog::MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
@@ -355,6 +395,18 @@ void MonthDialog::build() {
     foot->addWidget(today_);
     foot->addStretch();
     pane->addLayout(foot);
+    dayMenu_ = new QMenu(this);
+    dayMenu_->setObjectName(QStringLiteral("dayMenu"));
+    addToCalendar_ = dayMenu_->addAction(QString());
+    addToCalendar_->setObjectName(QStringLiteral("addToCalendar"));
+    holidaysToCalendar_ = dayMenu_->addAction(QString());
+    holidaysToCalendar_->setObjectName(QStringLiteral("holidaysToCalendar"));
+    // Queued, so that the menu has closed before the window it opens.
+    connect(addToCalendar_, &QAction::triggered, this, &MonthDialog::addChosenDayToCalendar,
+            Qt::QueuedConnection);
+    connect(holidaysToCalendar_, &QAction::triggered, this, &MonthDialog::addHolidaysToCalendar,
+            Qt::QueuedConnection);
+
     // The pane keeps its width for the longer titles, so that it does not jump as days are
     // chosen.
     auto* paneBox = new QWidget(this);
@@ -400,6 +452,9 @@ void MonthDialog::applyLanguage() {
     eventsCaption_->setText(qt(model_.text(texts::kEventsCaption)));
     useIranRule_->setText(qt(model_.text(texts::kUseIranRule)));
     useIranRule_->setToolTip(qt(model_.text(texts::kUseIranRuleTip)));
+    addToCalendar_->setText(qt(model_.text(texts::kAddToCalendar)));
+    holidaysToCalendar_->setText(qt(model_.text(texts::kHolidaysToCalendar)));
+    dayMenu_->setLayoutDirection(layoutDirection());
     // The date lines keep the width of the longest date of the language, so that the pane does
     // not jump as days are chosen.
     int widest = 0;
@@ -517,6 +572,62 @@ void MonthDialog::follow(const cal::Rules& rules, Language language) {
 std::int64_t MonthDialog::todayOfClock() const {
     const LocalDateTime now = clock_.now();
     return cal::daysFromMiladi(now.year, now.month, now.day);
+}
+
+void MonthDialog::setSaveServices(const SaveServices& services) {
+    saving_.emplace(services);
+}
+
+SaveServices MonthDialog::saveServices() {
+    if (saving_)
+        return *saving_;
+    if (!ownSaving_)
+        ownSaving_ = std::make_unique<OwnSaving>(this, windowTitle());
+    return {ownSaving_->chooser, ownSaving_->files, ownSaving_->messages};
+}
+
+void MonthDialog::showDayMenu(int cell, const QPoint& at) {
+    model_.chooseCell(cell);
+    refresh(true);
+    dayMenu_->popup(at);
+}
+
+void MonthDialog::addChosenDayToCalendar() {
+    // A small window that asks the title, the years and the calendar the day repeats by.
+    const DayExportOffer offer = OfferForChosenDay(model_);
+    QDialog ask(this);
+    ask.setObjectName(QStringLiteral("calendarFileDialog"));
+    ask.setWindowTitle(qt(model_.text(texts::kCalendarFileTitle)));
+    ask.setLayoutDirection(layoutDirection());
+    auto* form = new QFormLayout(&ask);
+    auto* title = new QLineEdit(qt(offer.title), &ask);
+    title->setObjectName(QStringLiteral("eventTitle"));
+    auto* years = new QSpinBox(&ask);
+    years->setObjectName(QStringLiteral("eventYears"));
+    years->setRange(1, kMostIcsYears);
+    years->setValue(offer.years);
+    auto* by = new QComboBox(&ask);
+    by->setObjectName(QStringLiteral("repeatBy"));
+    by->addItem(qt(model_.text(texts::kShamsiCaption)));
+    if (offer.hasQamari)
+        by->addItem(qt(model_.text(texts::kQamariCaption)));
+    form->addRow(qt(model_.text(texts::kEventTitleLabel)), title);
+    form->addRow(qt(model_.text(texts::kYearsLabel)), years);
+    form->addRow(qt(model_.text(texts::kByCalendarLabel)), by);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    buttons->setObjectName(QStringLiteral("calendarFileButtons"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    title->selectAll();
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    SaveChosenDay(model_, by->currentIndex() == 1, title->text().toStdString(), years->value(),
+                  clock_.utcNow(), saveServices());
+}
+
+void MonthDialog::addHolidaysToCalendar() {
+    SavePageYearHolidays(model_, clock_.utcNow(), saveServices());
 }
 
 void MonthDialog::dateChanged() {

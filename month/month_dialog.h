@@ -7,15 +7,19 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "calendar/rules.h"
 #include "commands/language.h"
+#include "month/day_export.h"
 #include "month/month_model.h"
 #include "platform/clock.h"
 #include "platform/date_change_watch.h"
 #include "platform/single_shot.h"
 
 class QLabel;
+class QAction;
+class QMenu;
 class QToolButton;
 class QVBoxLayout;
 
@@ -37,6 +41,13 @@ class MonthDialog final : public QDialog {
     // The settings changed while the window was open.
     void follow(const cal::Rules& rules, Language language);
 
+    // The save dialog, writer and messages of the calendar files; the program's own (the .ics
+    // save dialog, the careful writer, a message box) until tests hand in theirs.
+    void setSaveServices(const SaveServices& services);
+    // A day's menu, the right button's and the menu key's: the day into a calendar file, and the
+    // year's holidays.
+    QMenu& dayMenu() const { return *dayMenu_; }
+
   signals:
     // The user asked for Iran's announced Qamari months, from the line under a page whose lunar
     // days follow another rule.
@@ -54,6 +65,10 @@ class MonthDialog final : public QDialog {
     void dateChanged();
     bool moveByKey(int key, Qt::KeyboardModifiers modifiers);
     std::int64_t todayOfClock() const;
+    void showDayMenu(int cell, const QPoint& at);
+    void addChosenDayToCalendar();
+    void addHolidaysToCalendar();
+    SaveServices saveServices();
 
     const Clock& clock_;
     MonthModel model_;
@@ -84,6 +99,12 @@ class MonthDialog final : public QDialog {
     QLabel* lunarNote_ = nullptr;
     QToolButton* useIranRule_ = nullptr;
     QVBoxLayout* events_ = nullptr;
+    QMenu* dayMenu_ = nullptr;
+    QAction* addToCalendar_ = nullptr;
+    QAction* holidaysToCalendar_ = nullptr;
+    std::optional<SaveServices> saving_;
+    struct OwnSaving;
+    std::unique_ptr<OwnSaving> ownSaving_;
 
     friend class DayCell;
 };

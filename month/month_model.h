@@ -65,6 +65,8 @@ class MonthModel {
     std::int64_t today() const { return today_; }
     std::int64_t chosenDay() const { return chosen_; }
     bool english() const { return language_.englishLabels(); }
+    const cal::Rules& rules() const { return source_.rules; }
+    const EventIndex& events() const { return events_; }
     std::string_view text(const month_texts::Pair& pair) const {
         return english() ? pair.english : pair.persian;
     }

@@ -68,6 +68,25 @@ inline constexpr std::array<std::string_view, 12> kAnimalsEnglish = {
 };
 inline constexpr Pair kAnimalYear = {"سال ", "Year of the "};
 
+// A day's context menu: the day as yearly events, and the page's year's holidays, into an
+// iCalendar file; and the small window that asks the title and the years.
+inline constexpr Pair kAddToCalendar = {"افزودن به تقويم...", "Add to calendar..."};
+inline constexpr Pair kHolidaysToCalendar = {"تعطيلات سال به تقويم...",
+                                             "The year's holidays to a calendar..."};
+inline constexpr Pair kCalendarFileTitle = {"افزودن به تقويم", "Add to calendar"};
+inline constexpr Pair kEventTitleLabel = {"عنوان", "Title"};
+inline constexpr Pair kYearsLabel = {"تعداد سال", "Years"};
+inline constexpr Pair kByCalendarLabel = {"تكرار بر پايه", "Repeat by"};
+inline constexpr Pair kSaveCalendarTitle = {"ذخيره تقويم", "Save calendar"};
+inline constexpr Pair kTypeATitle = {"لطفا عنوان را وارد كنيد", "Please type a title"};
+// The file types of the save dialog, as the list windows write theirs.
+inline constexpr std::string_view kCalendarFileTypes = "iCalendar (*.ics)|*.ics||";
+inline constexpr std::string_view kCalendarFileExtension = ".ics";
+// After a save that left out the years past the range: the count follows.
+inline constexpr Pair kYearsLeftOut = {
+    "سال‌هاي پس از پايان سال ۴۰۰۰ شمسي نوشته نشد: ",
+    "Years past the end of Shamsi year 4000 left out: "};
+
 // Under a Qamari rule other than Iran's announced months, one line says which rule the lunar
 // days follow, and a button offers Iran's.
 inline constexpr Pair kLunarByTabular = {

@@ -7,7 +7,7 @@ _tarvex_cli() {
     _init_completion -s -n : || return
 
     local names="convert cross daynum day-of iso nth world-clock today elapsed future leap
-        year table animal zodiac year-detail rules-diff month events diff add"
+        year table animal zodiac year-detail rules-diff month events diff add ics"
     local commands="$names help --help --version"
     local globals="--now --shamsi --qamari --qamari-offset"
     local directions="shamsi-miladi miladi-shamsi shamsi-qamari miladi-qamari qamari-shamsi
@@ -34,7 +34,10 @@ _tarvex_cli() {
         --in)
             mapfile -t COMPREPLY < <(compgen -W "shamsi miladi qamari" -- "$cur")
             return ;;
-        --now | --weekday)
+        --holidays)
+            # This Shamsi year's number is what most want; any year 1 to 4000 is taken.
+            return ;;
+        --now | --weekday | --years | --title)
             return ;;
     esac
     # Another option with "=" and a value: nothing to offer.
@@ -82,6 +85,15 @@ _tarvex_cli() {
             mapfile -t COMPREPLY < <(compgen -W "--weekday --save --help" -- "$cur") ;;
         month | events)
             mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur") ;;
+        ics)
+            # A DATE with its years and title, or a year's holidays.
+            if [[ " ${words[*]:i} " == *" --holidays "* || " ${words[*]:i} " == *" --holidays="* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "--lang --save --help" -- "$cur")
+            elif ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "--holidays --help" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--years --title --save --help" -- "$cur")
+            fi ;;
         world-clock)
             mapfile -t COMPREPLY < <(compgen -W "--daylight --help" -- "$cur") ;;
         rules-diff)

@@ -7,13 +7,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <fstream>
+#include <functional>
 
 #include "app/main_texts.h"
 #include "app/tarvex_dlg.h"
@@ -22,6 +30,7 @@
 #include "fakes.h"
 #include "month/program_events.h"
 #include "platform/qt_text.h"
+#include "tests/recording_reporter.h"
 #include "tests/widget_test_kit.h"
 
 namespace tarvex::month {
@@ -245,6 +254,106 @@ TEST(MonthWindowFromTheMenu, OffersIransLunarMonthsAndTakesThem) {
     EXPECT_EQ(holidays[0]->text(), QStringLiteral("عاشورای حسینی (تعطيل)"));
     cal::setRulesInForce(cal::kDefaultRules);
     qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+// The calendar files' save dialog answers from a script; the writer keeps the bytes.
+class ScriptedChooser final : public SaveFileChooser {
+  public:
+    std::optional<std::string> chooseFile(const SaveRequest& request) override {
+        offered.emplace_back(request.fileName);
+        return std::string("/chosen.ics");
+    }
+    std::vector<std::string> offered;
+};
+class KeptFiles final : public FileWriter {
+  public:
+    std::optional<std::string> write(const std::string&, std::string_view bytes) override {
+        written.emplace_back(bytes);
+        return std::nullopt;
+    }
+    std::vector<std::string> written;
+};
+
+// Runs inspect on the modal window once it is open, then closes it: the menu's actions open
+// theirs from a queued call, which may come after a timer set now.
+void WhenAModalIsOpen(QObject& owner, std::function<void(QWidget&)> inspect) {
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect = std::move(inspect)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        inspect(*modal);
+        modal->close();
+    });
+    poll->start(0);
+}
+
+std::size_t Count(const std::string& text, std::string_view what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// A day's menu, from the right button or the menu key, saves the day as a calendar file of the
+// title and years asked, by its Shamsi or Qamari date, and the year's holidays.
+TEST_F(MonthWindowTest, ADaysMenuSavesItIntoACalendarFile) {
+    open();
+    ScriptedChooser chooser;
+    KeptFiles files;
+    tarvex::test::RecordingReporter messages;
+    window_->setSaveServices({chooser, files, messages});
+    QMenu& menu = window_->dayMenu();
+    auto* add = menu.findChild<QAction*>(QStringLiteral("addToCalendar"));
+    auto* holidays = menu.findChild<QAction*>(QStringLiteral("holidaysToCalendar"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(holidays, nullptr);
+    EXPECT_EQ(add->text(), QStringLiteral("افزودن به تقويم..."));
+
+    // The right button on 5 Farvardin chooses it and opens its menu.
+    auto* cell = tarvex::testing::Find<QWidget>(*window_, "day10");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, cell->rect().center(),
+                            cell->mapToGlobal(cell->rect().center()));
+    QApplication::sendEvent(cell, &click);
+    EXPECT_EQ(window_->model().chosenDay(), kNowruz1404 + 4);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+
+    WhenAModalIsOpen(*window_, [](QWidget& ask) {
+        EXPECT_EQ(ask.objectName(), QStringLiteral("calendarFileDialog"));
+        auto* title = tarvex::testing::Find<QLineEdit>(ask, "eventTitle");
+        // No event that day: its date is the title offered.
+        EXPECT_EQ(title->text(), QStringLiteral("۵ فروردين ۱۴۰۴"));
+        title->setText(QStringLiteral("سالگرد, ما"));
+        tarvex::testing::Find<QSpinBox>(ask, "eventYears")->setValue(3);
+        auto* by = tarvex::testing::Find<QComboBox>(ask, "repeatBy");
+        EXPECT_EQ(by->count(), 2);
+        tarvex::testing::Find<QDialogButtonBox>(ask, "calendarFileButtons")
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    add->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(chooser.offered.back(), "tarvex-1404-01-05.ics");
+    EXPECT_EQ(Count(files.written[0], "BEGIN:VEVENT"), 3u);
+    EXPECT_EQ(Count(files.written[0], "SUMMARY:سالگرد\\, ما\r\n"), 3u);
+    EXPECT_EQ(Count(files.written[0], "DTSTART;VALUE=DATE:20250325\r\n"), 1u);
+    EXPECT_EQ(Count(files.written[0], "DTSTAMP:20250321T235900Z\r\n"), 3u);
+
+    // The menu key on the chosen day; the year's holidays, Nowruz among them.
+    QTest::keyClick(cell, Qt::Key_Menu);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    holidays->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(files.written.size(), 2u);
+    EXPECT_EQ(chooser.offered.back(), "tarvex-holidays-1404.ics");
+    EXPECT_EQ(Count(files.written[1], "SUMMARY:آغاز نوروز\r\n"), 1u);
+    EXPECT_EQ(Count(files.written[1], "DTSTART;VALUE=DATE:20250321\r\n"), 2u);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// tarvex-cli ics: a Shamsi or Qamari day's Miladi dates for a run of years, or the holidays of a
+// Shamsi year, as an iCalendar file on standard output or saved.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/range.h"
+#include "calendar/rules.h"
+#include "cli/cli.h"
+#include "cli/language_option.h"
+#include "cli/user_events.h"
+#include "commands/date_entry.h"
+#include "lists/list_texts.h"
+#include "month/ics_export.h"
+#include "platform/atomic_file_writer.h"
+
+namespace tarvex::cli {
+
+namespace {
+
+constexpr std::string_view kQamariPrefix = "qamari:";
+constexpr std::string_view kShamsiPrefix = "shamsi:";
+
+// A whole number of ASCII digits, or none.
+std::optional<std::int64_t> readCount(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// The file on standard output, or saved whole in place of FILE.
+int emit(const Streams& io, const std::string& file, const std::optional<std::string_view>& save) {
+    if (save) {
+        if (const auto failure = WriteFileAtomically(std::string(*save), file)) {
+            return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" + std::string(*save) +
+                                  "\n" + *failure);
+        }
+        return kExitOk;
+    }
+    std::fwrite(file.data(), 1, file.size(), io.out);
+    return kExitOk;
+}
+
+LocalDateTime stampOf(const Moment& now) {
+    return now.utc;
+}
+
+int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
+    if (!line.words.empty() || line.years || line.title)
+        return UsageError(io, "ics --holidays takes only YEAR (and --lang, --save)", line.name);
+    const auto year = readCount(*line.holidays);
+    if (!year || *year < cal::kFirstShamsiYear || *year > cal::kLastShamsiYear)
+        return UsageError(io, "--holidays needs a Shamsi YEAR from 1 to 4000", line.name);
+    const std::optional<Language> language = ReadLanguageOption(line.langs);
+    if (!language)
+        return UsageError(io, "--lang needs a whole number", line.name);
+    const month::ProgramEvents events = LoadEventsTellingProblems(io);
+    const auto holidays =
+        month::HolidayEvents(cal::rulesInForce(), events.index, *year, language->englishLabels());
+    return emit(io, month::IcsFile(holidays, stampOf(now)), line.save);
+}
+
+}  // namespace
+
+int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
+    if (line.holidays)
+        return runHolidays(line, io, now);
+    if (!line.langs.empty())
+        return UsageError(io, "--lang goes with --holidays only", line.name);
+    if (line.words.size() != 1)
+        return UsageError(io, "ics needs one DATE, or --holidays YEAR", line.name);
+
+    month::YearlyDate date;
+    std::string_view typed = line.words[0];
+    if (typed.starts_with(kQamariPrefix)) {
+        date.calendar = month::EventCalendar::Qamari;
+        typed.remove_prefix(kQamariPrefix.size());
+    } else if (typed.starts_with(kShamsiPrefix)) {
+        typed.remove_prefix(kShamsiPrefix.size());
+    }
+    const std::u16string text = Utf8ToUtf16(typed);
+    if (!HasDateSlashes(text))
+        return UsageError(io, "ics needs DATE as YYYY/MM/DD, with qamari: before a Qamari date",
+                          line.name);
+    const DateTriple fields = ReadDateText(text);
+    date.firstYear = fields.year;
+    date.month = fields.month;
+    date.day = fields.day;
+    if (line.years) {
+        const auto years = readCount(*line.years);
+        if (!years || *years < 1 || *years > month::kMostIcsYears)
+            return UsageError(io, "--years needs a whole number from 1 to 5000", line.name);
+        date.years = static_cast<int>(*years);
+    }
+    // Without a title each event is called by the date as typed.
+    date.title = line.title ? std::string(*line.title) : std::string(typed);
+
+    const cal::Rules& rules = cal::rulesInForce();
+    if (const auto problem = month::YearlyDateProblem(rules, date))
+        return UsageError(io, "ics: " + std::string(month::YearlyProblemText(*problem)), line.name);
+    const month::YearlyOccurrences occurrences = month::OccurrencesOf(rules, date);
+    if (occurrences.leftOut > 0) {
+        WriteLine(io.err, "tarvex-cli: " + std::to_string(occurrences.leftOut) + " of the " +
+                              std::to_string(date.years) +
+                              " years lie past the end of the program's range (Shamsi year "
+                              "4000) and are left out");
+    }
+    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)),
+                line.save);
+}
+
+}  // namespace tarvex::cli
