@@ -252,10 +252,13 @@ class DayCell final : public QAbstractButton {
 struct MonthDialog::OwnSaving {
     explicit OwnSaving(QWidget* owner, const QString& title)
         : chooser(texts::kCalendarFileTypes, texts::kCalendarFileExtension, owner),
-          messages(title) {}
+          boxes(title),
+          messages(boxes, *owner) {}
     QtSaveFileChooser chooser;
     AtomicFileWriter files;
-    ModalMessageBox messages;
+    // The save's messages stand over the month window.
+    ModalMessageBox boxes;
+    OwnedReporter messages;
 };
 
 MonthDialog::MonthDialog(const cal::Rules& rules, Language language, const EventIndex& events,
