@@ -27,20 +27,8 @@ void check(bool holds, const char* property) {
     std::abort();
 }
 
-std::string_view CalendarWord(EventCalendar calendar) {
-    switch (calendar) {
-        case EventCalendar::Shamsi:
-            return "shamsi";
-        case EventCalendar::Qamari:
-            return "qamari";
-        case EventCalendar::Miladi:
-            return "miladi";
-    }
-    return "";
-}
-
 std::string Written(const Event& event) {
-    std::string line(CalendarWord(event.calendar));
+    std::string line(EventCalendarWord(event.calendar));
     line += '\t' + std::to_string(event.month) + '\t';
     line += event.day == tarvex::month::kLastDayOfMonth ? "last" : std::to_string(event.day);
     line += event.holiday ? "\t1\t" : "\t0\t";

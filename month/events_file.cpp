@@ -42,12 +42,11 @@ int LongestMonth(EventCalendar calendar, int month) {
 }
 
 std::optional<EventCalendar> ReadCalendar(std::string_view field) {
-    if (field == "shamsi")
-        return EventCalendar::Shamsi;
-    if (field == "qamari")
-        return EventCalendar::Qamari;
-    if (field == "miladi")
-        return EventCalendar::Miladi;
+    for (const EventCalendar calendar :
+         {EventCalendar::Shamsi, EventCalendar::Qamari, EventCalendar::Miladi}) {
+        if (field == EventCalendarWord(calendar))
+            return calendar;
+    }
     return std::nullopt;
 }
 
@@ -215,6 +214,18 @@ EventsFile ReadEventsFile(std::string_view text) {
             file.malformed.push_back({lineNumber, result.problem});
     }
     return file;
+}
+
+std::string_view EventCalendarWord(EventCalendar calendar) {
+    switch (calendar) {
+        case EventCalendar::Shamsi:
+            return "shamsi";
+        case EventCalendar::Qamari:
+            return "qamari";
+        case EventCalendar::Miladi:
+            return "miladi";
+    }
+    return "";
 }
 
 }  // namespace tarvex::month

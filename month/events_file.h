@@ -11,6 +11,9 @@ namespace tarvex::month {
 
 enum class EventCalendar { Shamsi, Qamari, Miladi };
 
+// The word an events file names a calendar by ("shamsi", "qamari", "miladi").
+std::string_view EventCalendarWord(EventCalendar calendar);
+
 // The day field "last": the month's last day in each year, whatever its length (the end of
 // Safar falls on its 29th in a year whose Safar has 29 days).
 inline constexpr int kLastDayOfMonth = 0;

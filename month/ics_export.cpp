@@ -33,18 +33,6 @@ int longestMonth(EventCalendar calendar, int month) {
     return kLongestMonth;
 }
 
-std::string_view calendarWord(EventCalendar calendar) {
-    switch (calendar) {
-        case EventCalendar::Shamsi:
-            return "shamsi";
-        case EventCalendar::Qamari:
-            return "qamari";
-        case EventCalendar::Miladi:
-            return "miladi";
-    }
-    return "";
-}
-
 // Whether the bytes are UTF-8 as RFC 3629 has it: shortest forms, no surrogates, to U+10FFFF.
 bool isUtf8(std::string_view text) {
     std::size_t i = 0;
@@ -204,7 +192,7 @@ YearlyOccurrences OccurrencesOf(const cal::Rules& rules, const YearlyDate& date)
 std::vector<IcsEvent> YearlyEvents(const YearlyDate& date, const YearlyOccurrences& occurrences) {
     // The identifier names the date asked, not the day it moved to, so that a year keeps its
     // identifier whatever the rules place.
-    const std::string head = std::string(calendarWord(date.calendar)) + "-";
+    const std::string head = std::string(EventCalendarWord(date.calendar)) + "-";
     const std::string tail = "-" + std::to_string(date.month) + "-" + std::to_string(date.day) +
                              "-" + fingerprint(date.title) + std::string(kUidDomain);
     std::vector<IcsEvent> events;
@@ -236,7 +224,7 @@ std::vector<IcsEvent> HolidayEvents(const cal::Rules& rules, const EventIndex& e
                 const std::string day =
                     event.day == kLastDayOfMonth ? std::string("last") : std::to_string(event.day);
                 holidays.push_back({"holiday-" + dateValue(cell.dates.absolute) + "-" +
-                                        std::string(calendarWord(event.calendar)) + "-" +
+                                        std::string(EventCalendarWord(event.calendar)) + "-" +
                                         std::to_string(event.month) + "-" + day + "-" +
                                         fingerprint(title) + std::string(kUidDomain),
                                     cell.dates.absolute, title});
