@@ -126,7 +126,10 @@ void CTarvexDlg::openMonthWindow() {
 
 void CTarvexDlg::reportEventsFile(const month::ProgramEvents& events) {
     // Each fault of the user's file is told once: not again while the file stays as it was.
-    const std::vector<std::string> report = month::EventsFileReport(events);
+    const bool englishLabels =
+        Language::fromSetting(services_.settings.readInt(settings_keys::kLanguage, 0))
+            .englishLabels();
+    const std::vector<std::string> report = month::EventsFileReport(events, !englishLabels);
     if (report.empty() || report == eventsReported_)
         return;
     eventsReported_ = report;

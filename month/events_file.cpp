@@ -171,26 +171,36 @@ LineResult ReadLine(std::string_view line) {
 
 }  // namespace
 
-std::string_view LineProblemText(LineProblem problem) {
-    switch (problem) {
-        case LineProblem::MissingField:
-            return "missing field (six are needed)";
-        case LineProblem::ExtraField:
-            return "more than six fields";
-        case LineProblem::BadCalendar:
-            return "calendar is not shamsi, qamari or miladi";
-        case LineProblem::MonthOutOfRange:
-            return "month is not a number from 1 to 12";
-        case LineProblem::DayOutOfRange:
-            return "day is not a day of that month or \"last\"";
-        case LineProblem::BadHoliday:
-            return "holiday is not 1 or 0";
-        case LineProblem::EmptyTitle:
-            return "empty title";
-        case LineProblem::BadText:
-            return "title is not UTF-8 text, or holds a control character";
-    }
-    return "malformed line";
+std::string_view LineProblemText(LineProblem problem, bool persian) {
+    struct Texts {
+        std::string_view english;
+        std::string_view persian;
+    };
+    const auto texts = [problem]() -> Texts {
+        switch (problem) {
+            case LineProblem::MissingField:
+                return {"missing field (six are needed)", "ستوني کم است (شش ستون لازم است)"};
+            case LineProblem::ExtraField:
+                return {"more than six fields", "بيش از شش ستون دارد"};
+            case LineProblem::BadCalendar:
+                return {"calendar is not shamsi, qamari or miladi",
+                        "تقويم نه shamsi است، نه qamari و نه miladi"};
+            case LineProblem::MonthOutOfRange:
+                return {"month is not a number from 1 to 12", "ماه عددي از 1 تا 12 نيست"};
+            case LineProblem::DayOutOfRange:
+                return {"day is not a day of that month or \"last\"",
+                        "روز، روزي از آن ماه يا \"last\" نيست"};
+            case LineProblem::BadHoliday:
+                return {"holiday is not 1 or 0", "ستون تعطيل 1 يا 0 نيست"};
+            case LineProblem::EmptyTitle:
+                return {"empty title", "عنوان خالي است"};
+            case LineProblem::BadText:
+                return {"title is not UTF-8 text, or holds a control character",
+                        "عنوان متن UTF-8 نيست يا نويسه کنترلي دارد"};
+        }
+        return {"malformed line", "سطر نادرست است"};
+    }();
+    return persian ? texts.persian : texts.english;
 }
 
 EventsFile ReadEventsFile(std::string_view text) {

@@ -40,8 +40,9 @@ enum class LineProblem {
     BadText,
 };
 
-// The reason a line was skipped, in a few words.
-std::string_view LineProblemText(LineProblem problem);
+// The reason a line was skipped, in a few words: in English, or in Persian for the Persian
+// windows. The values a line must hold ("shamsi", 1 or 0, "last") stay as they are typed.
+std::string_view LineProblemText(LineProblem problem, bool persian = false);
 
 struct MalformedLine {
     std::size_t line = 0;  // 1 for the first line of the file

@@ -114,6 +114,17 @@ QLabel* NewLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+// A label whose text wraps. The ends of some Persian letters (the tail of a final ze or re)
+// reach past the advance of the line's last glyph; a line that just fills the label would lose
+// them, so the text keeps a quarter em from either side.
+QLabel* NewWrappedLabel(QWidget* parent, const char* name) {
+    QLabel* label = NewLabel(parent, name);
+    label->setWordWrap(true);
+    const int side = label->fontMetrics().horizontalAdvance(QLatin1Char('M')) / 4;
+    label->setContentsMargins(side, 0, side, 0);
+    return label;
+}
+
 QToolButton* NewButton(QWidget* parent, const char* name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -349,8 +360,7 @@ void MonthDialog::build() {
 
     // Under another Qamari rule than Iran's: which rule the lunar days follow, and Iran's offered.
     auto* note = new QHBoxLayout;
-    lunarNote_ = NewLabel(this, "lunarRuleNote");
-    lunarNote_->setWordWrap(true);
+    lunarNote_ = NewWrappedLabel(this, "lunarRuleNote");
     useIranRule_ = new QToolButton(this);
     useIranRule_->setObjectName(QStringLiteral("useIranRule"));
     connect(useIranRule_, &QToolButton::clicked, this, &MonthDialog::iranRuleRequested);
@@ -504,7 +514,7 @@ void MonthDialog::refresh(bool focusChosen) {
         events_->addWidget(none);
     }
     for (const EventLine& line : chosen.events) {
-        QLabel* label = NewLabel(this, line.holiday ? "holidayEvent" : "event");
+        QLabel* label = NewWrappedLabel(this, line.holiday ? "holidayEvent" : "event");
         QString text = qt(line.title);
         if (line.holiday) {
             text += QStringLiteral(" (") + qt(model_.text(texts::kHoliday)) + QLatin1Char(')');
@@ -513,7 +523,6 @@ void MonthDialog::refresh(bool focusChosen) {
             label->setPalette(colours);
         }
         label->setText(text);
-        label->setWordWrap(true);
         events_->addWidget(label);
     }
 }

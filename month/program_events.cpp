@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "commands/digits.h"
 #include "platform/config_folder.h"
 #include "platform/settings_file.h"
 
@@ -33,9 +34,9 @@ ProgramEvents LoadProgramEvents(const std::string& userFile) {
             text.append(piece);
         });
     if (state == SettingsFileRead::State::Unusable) {
-        loaded.unreadable = "cannot be read as a file";
+        loaded.unreadable = ProgramEvents::Unreadable::NotAFile;
     } else if (tooLong) {
-        loaded.unreadable = "is larger than 1 MiB";
+        loaded.unreadable = ProgramEvents::Unreadable::TooLarge;
     } else if (state == SettingsFileRead::State::Read) {
         EventsFile own = ReadEventsFile(text);
         events.insert(events.end(), std::make_move_iterator(own.events.begin()),
@@ -50,13 +51,33 @@ std::string UserEventsPath() {
     return ConfigFolder() + "/" + std::string(kUserEventsFileName);
 }
 
-std::vector<std::string> EventsFileReport(const ProgramEvents& events) {
+std::vector<std::string> EventsFileReport(const ProgramEvents& events, bool persian) {
     std::vector<std::string> lines;
-    if (!events.unreadable.empty())
-        lines.push_back(events.userFile + " " + events.unreadable + "; its events are not shown");
-    for (const MalformedLine& bad : events.malformed)
-        lines.push_back(events.userFile + ", line " + std::to_string(bad.line) +
-                        " skipped: " + std::string(LineProblemText(bad.problem)));
+    using Unreadable = ProgramEvents::Unreadable;
+    if (events.unreadable != Unreadable::None) {
+        const bool large = events.unreadable == Unreadable::TooLarge;
+        if (persian) {
+            // The path stands inside the sentence, so that the line reads right to left; a
+            // left-to-right mark keeps its leading slash at its left.
+            lines.push_back("پرونده \u200e" + events.userFile +
+                            (large ? " بزرگ\u200cتر از ۱ مگابايت است" : " خوانده نمي\u200cشود") +
+                            "؛ مناسبت\u200cهاي آن نشان داده نمي\u200cشود");
+        } else {
+            lines.push_back(events.userFile +
+                            (large ? " is larger than 1 MiB" : " cannot be read as a file") +
+                            "; its events are not shown");
+        }
+    }
+    for (const MalformedLine& bad : events.malformed) {
+        const std::string problem(LineProblemText(bad.problem, persian));
+        if (persian) {
+            lines.push_back("سطر " + WithPersianDigits(std::to_string(bad.line)) +
+                            " پرونده \u200e" + events.userFile + " ناديده گرفته شد: " + problem);
+        } else {
+            lines.push_back(events.userFile + ", line " + std::to_string(bad.line) +
+                            " skipped: " + problem);
+        }
+    }
     return lines;
 }
 

@@ -24,8 +24,9 @@ struct ProgramEvents {
     std::string userFile;  // the path looked at
     // The user file's skipped lines; the shipped list has none (a test reads it whole).
     std::vector<MalformedLine> malformed;
-    // Why the user file was not read at all, or empty: it is missing (no report), it is read.
-    std::string unreadable;
+    // Why the user file was not read at all: None when it is missing (no report) or read.
+    enum class Unreadable { None, NotAFile, TooLarge };
+    Unreadable unreadable = Unreadable::None;
 };
 
 // The shipped events and those of the user's file at path.
@@ -34,7 +35,8 @@ ProgramEvents LoadProgramEvents(const std::string& userFile);
 // The path of the user's file in the desktop's configuration folder.
 std::string UserEventsPath();
 
-// One line a problem of the user's file, to show once: "PATH, line 3 skipped: no such month".
-std::vector<std::string> EventsFileReport(const ProgramEvents& events);
+// One line a problem of the user's file, to show once: "PATH, line 3 skipped: no such month",
+// or in Persian for the Persian windows.
+std::vector<std::string> EventsFileReport(const ProgramEvents& events, bool persian = false);
 
 }  // namespace tarvex::month

@@ -2,6 +2,7 @@
 // question about replacing a file is asked, on every desktop alike.
 #include "platform/qt_save_file_chooser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -50,6 +51,10 @@ std::optional<std::string> QtSaveFileChooser::chooseFile(const SaveRequest& requ
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     MakeOwnerModal(dialog);
+    // A window takes the program's direction, not its owner's: the dialog reads as the window
+    // it was asked from (its owner, else the active one) does, right to left over a Persian list.
+    if (const QWidget* asking = owner_ != nullptr ? owner_ : QApplication::activeWindow())
+        dialog.setLayoutDirection(asking->layoutDirection());
     dialog.setSizeGripEnabled(true);
     dialog.setNameFilters(filters_);
     dialog.selectNameFilter(filters_.front());

@@ -196,7 +196,8 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
     });
     EXPECT_EQ(months, 1);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].find("line 1 skipped"), std::string::npos);
+    // In the Persian window's words.
+    EXPECT_NE(messages.messages[0].find("سطر ۱ پرونده"), std::string::npos);
     // The fault is the month window's news, told over it.
     EXPECT_EQ(messages.owners[0], findMonth());
 
@@ -215,7 +216,7 @@ TEST(MonthWindowFromTheMenu, OpensOnceAndTellsAFileFaultOnce) {
         << "shamsi\t1\t1\t0\tخوب\tGood\nmiladi\t1\n";
     items.back()->trigger();
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_NE(messages.messages[1].find("line 2 skipped"), std::string::npos);
+    EXPECT_NE(messages.messages[1].find("سطر ۲ پرونده"), std::string::npos);
     qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 

@@ -228,6 +228,10 @@ TEST(ProgramEvents, TheUsersFileAndItsBadLines) {
     const std::vector<std::string> report = EventsFileReport(events);
     ASSERT_EQ(report.size(), 2u);
     EXPECT_EQ(report[0], file.string() + ", line 3 skipped: month is not a number from 1 to 12");
+    // The Persian window's report starts with Persian words, so that it reads right to left.
+    EXPECT_EQ(EventsFileReport(events, true)[1],
+              "سطر ۵ پرونده \u200e" + file.string() +
+                  " ناديده گرفته شد: ستوني کم است (شش ستون لازم است)");
 
     MonthPage page;
     BuildMonthPage(SourceFor(kOfficial, &events.index), {1404, 1}, 0, page);
@@ -239,7 +243,12 @@ TEST(ProgramEvents, TheUsersFileAndItsBadLines) {
 
     // A missing file is no fault; a folder in its place is reported.
     EXPECT_TRUE(EventsFileReport(LoadProgramEvents(file.string())).empty());
-    EXPECT_EQ(EventsFileReport(LoadProgramEvents("/")).size(), 1u);
+    EXPECT_EQ(EventsFileReport(LoadProgramEvents("/")),
+              std::vector<std::string>{"/ cannot be read as a file; its events are not shown"});
+    EXPECT_EQ(
+        EventsFileReport(LoadProgramEvents("/"), true),
+        std::vector<std::string>{"پرونده \u200e/ خوانده نمي\u200cشود؛ مناسبت\u200cهاي آن نشان داده "
+                                 "نمي\u200cشود"});
 }
 
 // The window's model: texts in Persian digits, the accessible name of a holiday, the moves of
