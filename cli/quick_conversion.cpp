@@ -55,6 +55,43 @@ constexpr unsigned char kArabicIndicLead = 0xD9;
 constexpr unsigned char kArabicIndicZeroLast = 0xA0;
 // A unit of the line that is "/", beside the digit values 0 to 9.
 constexpr unsigned char kSlash = 10;
+static_assert((kPersianLead | 2) == kPersianLead && (kArabicIndicLead | 2) == kPersianLead &&
+              kPersianZeroLast - kArabicIndicZeroLast == 8 * (kPersianLead - kArabicIndicLead));
+
+// The value of the two-byte digit at p (Persian or Arabic-Indic), or more than 9. The two leads
+// differ only in bit 1, and that bit times 8 is what sets their zeros apart, so that a line of
+// either kind, or of both, is read without a branch.
+unsigned wideDigitAt(const unsigned char* p) {
+    const unsigned lead = p[0];
+    const unsigned value = p[1] - (kArabicIndicZeroLast + 8 * (lead & 2));
+    return (lead | 2) == kPersianLead ? value : kSlash;
+}
+
+// "Y/MM/DD" with every digit Persian or Arabic-Indic, two bytes each: the fields at fixed places
+// from the end, as readPlainDate reads an ASCII line.
+bool readWideDate(std::string_view line, DateTriple& date) {
+    constexpr std::size_t kWide = 2;
+    constexpr std::size_t kTail = 2 + 4 * kWide;  // "/MM/DD"
+    const std::size_t n = line.size();
+    if (n <= kTail || n > kTail + kWide * kMaxYearDigits || n % kWide != 0)
+        return false;
+    const auto* text = reinterpret_cast<const unsigned char*>(line.data());
+    if (text[n - 5] != '/' || text[n - kTail] != '/')
+        return false;
+    const unsigned m1 = wideDigitAt(text + n - 9), m2 = wideDigitAt(text + n - 7);
+    const unsigned d1 = wideDigitAt(text + n - 4), d2 = wideDigitAt(text + n - 2);
+    if (m1 > 9 || m2 > 9 || d1 > 9 || d2 > 9)
+        return false;
+    unsigned year = 0;
+    for (std::size_t i = 0; i < n - kTail; i += kWide) {
+        const unsigned digit = wideDigitAt(text + i);
+        if (digit > 9)
+            return false;
+        year = year * 10 + digit;
+    }
+    date = {static_cast<int>(year), static_cast<int>(m1 * 10 + m2), static_cast<int>(d1 * 10 + d2)};
+    return true;
+}
 
 // The same "Y/MM/DD" where any digit may be Persian or Arabic-Indic, each one UTF-16 unit as the
 // reading rule counts, so the fields lie where they lie in an ASCII line of as many characters.
@@ -146,8 +183,9 @@ QuickConversion::QuickConversion(Command command, Language language)
 char* QuickConversion::convert(std::string_view line, char* out) const {
     DateTriple typed;
     Conversion conversion;
-    // ASCII lines, the most common, are read without looking for wider digits.
-    if (!(readPlainDate(line, typed) || readDigitsDate(line, typed)) ||
+    // ASCII lines, the most common, are read without looking for wider digits; then lines all of
+    // wide digits, and last the mixed ones.
+    if (!(readPlainDate(line, typed) || readWideDate(line, typed) || readDigitsDate(line, typed)) ||
         !plain_.convert(typed, conversion))
         return nullptr;
     const cal::Ymd& result = *conversion.result;
