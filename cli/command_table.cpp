@@ -13,11 +13,12 @@ constexpr std::string_view kUsageHead =
     "with '-' between the fields (1403/1/1, 1403-01-01); Persian and Arabic-Indic digits\n"
     "read as digits, mixed as typed. --strict, after a command that reads dates, reads them\n"
     "by position as the windows do (the day from the last two characters, the month from\n"
-    "the two before the last '/'), so that 1403/1/1 is refused. Output is UTF-8, the texts exactly "
-    "as the windows show them. A refused input\n"
-    "prints the program's message on standard error and exits with 1; a mistaken command\n"
-    "line exits with 2. Output that cannot be written (a full disk, a closed output) prints\n"
-    "one line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
+    "the two before the last '/'), so that 1403/1/1 is refused.\n"
+    "\n"
+    "Output is UTF-8, the texts exactly as the windows show them. A refused input prints\n"
+    "the program's message on standard error and exits with 1; a mistaken command line\n"
+    "exits with 2. Output that cannot be written (a full disk, a closed output) prints one\n"
+    "line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
     "Standard input that cannot be read (a folder, a closed input) prints one line on\n"
     "standard error and exits with 4.\n"
     "\n"
@@ -245,8 +246,8 @@ std::string CommandUsageText(const Subcommand& command) {
     text += '\n';
     appendIndented(text, command.help, kCommandIndent);
     text +=
-        "\ntarvex-cli --help tells the global options (the moment and the calendar rules), --save\n"
-        "FILE and the exit statuses.\n";
+        "\ntarvex-cli --help tells the global options (the moment and the calendar rules), how\n"
+        "dates may be typed, --save FILE and the exit statuses.\n";
     return text;
 }
 
