@@ -1,6 +1,5 @@
 // tarvex-cli convert: the six main-window conversions over dates from the command line or
 // from standard input, one result line per date.
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
