@@ -1,6 +1,7 @@
 // The convert line path inside one process: tarvex-cli's convert (its command line, block reads,
 // the quick line way, the output buffer) and the tight filter over the same files of dates, one
-// direction at a time, the output thrown away. bench/line-path writes the files and runs it.
+// direction at a time, the output thrown away; tarvex-cli also over the same dates written in
+// Persian and in Arabic-Indic digits. bench/line-path writes the files and runs it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,10 +19,15 @@ constexpr std::string_view kDirections[] = {
     "miladi-qamari", "qamari-shamsi", "qamari-miladi",
 };
 
-// The file of dates of a direction's input calendar: shamsi.txt, miladi.txt or qamari.txt.
-std::string inputFile(const char* folder, std::string_view direction) {
+// The digits a file of dates is written in, as the end of its name and of its benchmark's
+// first part: ASCII, Persian, Arabic-Indic.
+constexpr std::string_view kDigitSuffixes[] = {"", "-persian", "-arabic-indic"};
+
+// The file of dates of a direction's input calendar: shamsi.txt, miladi.txt or qamari.txt, or
+// the same dates in other digits (shamsi-persian.txt).
+std::string inputFile(const char* folder, std::string_view direction, std::string_view suffix) {
     return std::string(folder) + "/" + std::string(direction.substr(0, direction.find('-'))) +
-           ".txt";
+           std::string(suffix) + ".txt";
 }
 
 std::int64_t countLines(const std::string& path) {
@@ -67,20 +73,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (std::string_view direction : kDirections) {
-        const std::string path = inputFile(folder, direction);
-        const std::int64_t lines = countLines(path);
-        if (lines < 0) {
-            std::fprintf(stderr, "tarvex_line_bench: cannot read %s\n", path.c_str());
-            return 2;
-        }
         const std::string name(direction);
-        benchmark::RegisterBenchmark(("lines/tarvex-cli/" + name).c_str(), [=](benchmark::State&
-                                                                                   state) {
-            overFile(state, path, lines, [&](std::FILE* in, std::FILE* out) {
-                const std::string_view args[] = {"convert", direction};
-                return tarvex::cli::Run(args, {in, out, stderr}) == tarvex::cli::kExitOk;
-            });
-        })->Unit(benchmark::kMillisecond);
+        for (std::string_view digits : kDigitSuffixes) {
+            const std::string path = inputFile(folder, direction, digits);
+            const std::int64_t lines = countLines(path);
+            if (lines < 0) {
+                std::fprintf(stderr, "tarvex_line_bench: cannot read %s\n", path.c_str());
+                return 2;
+            }
+            benchmark::RegisterBenchmark(
+                ("lines/tarvex-cli" + std::string(digits) + "/" + name).c_str(),
+                [=](benchmark::State& state) {
+                    overFile(state, path, lines, [&](std::FILE* in, std::FILE* out) {
+                        const std::string_view args[] = {"convert", direction};
+                        return tarvex::cli::Run(args, {in, out, stderr}) == tarvex::cli::kExitOk;
+                    });
+                })
+                ->Unit(benchmark::kMillisecond);
+        }
+        const std::string path = inputFile(folder, direction, "");
+        const std::int64_t lines = countLines(path);
         const int filterDirection = tight_filter_direction(name.c_str());
         benchmark::RegisterBenchmark(("lines/tight-filter/" + name).c_str(), [=](benchmark::State&
                                                                                      state) {

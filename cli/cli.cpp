@@ -164,6 +164,8 @@ struct Parsed {
     std::string holidays;
     bool daylight = false;
     std::string in;
+    bool strict = false;
+    std::string saveEncoding;
 };
 
 void declareOptions(CLI::App& app, Parsed& parsed) {
@@ -197,6 +199,10 @@ void declareOptions(CLI::App& app, Parsed& parsed) {
             sub->add_option("--title", parsed.title);
         if (command.options & kHolidays)
             sub->add_option("--holidays", parsed.holidays);
+        if (command.options & kStrict)
+            sub->add_flag("--strict", parsed.strict);
+        if (command.options & kSaveEncoding)
+            sub->add_option("--save-encoding", parsed.saveEncoding);
     }
     // The older spelling of --help, and help COMMAND for a command's own.
     app.add_subcommand("help")->add_option("words", parsed.words);
@@ -233,7 +239,7 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight, {}};
+    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight, {}, false, {}};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return (command.options & option) != 0 && chosen.count(name) > 0;
@@ -252,6 +258,9 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
         line.title = parsed.title;
     if (given(kHolidays, "--holidays"))
         line.holidays = parsed.holidays;
+    line.strict = given(kStrict, "--strict");
+    if (given(kSaveEncoding, "--save-encoding"))
+        line.saveEncoding = parsed.saveEncoding;
     if (command.run)
         return command.run(line, io);
     return command.runAt(line, io, fixed ? *fixed : SystemMoment());

@@ -49,6 +49,10 @@ struct CommandLine {
     bool daylight = false;
     // diff's --in CALENDAR, the last one given.
     std::optional<std::string_view> in;
+    // --strict: date words read by position only, as the windows read them.
+    bool strict = false;
+    // --save-encoding, the last one given.
+    std::optional<std::string_view> saveEncoding;
 };
 
 // args excludes the program name.

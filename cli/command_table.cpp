@@ -9,11 +9,16 @@ constexpr std::string_view kUsageHead =
     "usage: tarvex-cli [--now MOMENT] [--shamsi RULE] [--qamari RULE] [--qamari-offset N]\n"
     "                  COMMAND [ARGUMENTS]\n"
     "\n"
-    "Dates are typed year/month/day (1403/01/01); Persian and Arabic-Indic digits read as\n"
-    "digits. Output is UTF-8, the texts exactly as the windows show them. A refused input\n"
-    "prints the program's message on standard error and exits with 1; a mistaken command\n"
-    "line exits with 2. Output that cannot be written (a full disk, a closed output) prints\n"
-    "one line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
+    "Dates are typed year/month/day (1403/01/01), or with one-digit months and days, or\n"
+    "with '-' between the fields (1403/1/1, 1403-01-01); Persian and Arabic-Indic digits\n"
+    "read as digits, mixed as typed. --strict, after a command that reads dates, reads them\n"
+    "by position as the windows do (the day from the last two characters, the month from\n"
+    "the two before the last '/'), so that 1403/1/1 is refused.\n"
+    "\n"
+    "Output is UTF-8, the texts exactly as the windows show them. A refused input prints\n"
+    "the program's message on standard error and exits with 1; a mistaken command line\n"
+    "exits with 2. Output that cannot be written (a full disk, a closed output) prints one\n"
+    "line on standard error and exits with 3; a closed pipe ends the program quietly.\n"
     "Standard input that cannot be read (a folder, a closed input) prints one line on\n"
     "standard error and exits with 4.\n"
     "\n"
@@ -33,6 +38,8 @@ constexpr std::string_view kUsageTail =
     "device) is refused, and so is a file you may not write, as the shell refuses it (the\n"
     "superuser may write any); a file with other hard links is written in place, so that\n"
     "every name shows the new list, and only when the size limit and the free space take it.\n"
+    "--save-encoding utf-8 saves the same lines as UTF-8 text, each ended by LF (the lines\n"
+    "standard output shows; for ics, the file with LF in place of CR LF).\n"
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
@@ -56,7 +63,7 @@ constexpr std::string_view kUsageTail =
     "      that was 1446/09/01 reads 1446/09/02.\n";
 
 constexpr Subcommand kSubcommands[] = {
-    {"convert", "DIRECTION [--lang N] [DATE...]",
+    {"convert", "DIRECTION [--lang N] [--strict] [DATE...]",
      "Converts each DATE, or each line of standard input when no DATE is given.\n"
      "DIRECTION is one of shamsi-miladi, miladi-shamsi, shamsi-qamari, miladi-qamari,\n"
      "qamari-shamsi, qamari-miladi. --lang N is the language setting: 0 Persian\n"
@@ -65,16 +72,20 @@ constexpr Subcommand kSubcommands[] = {
      "the balloon text; a date refused by its checks gives 'error', a tab and the\n"
      "message. A line of standard input longer than 4096 bytes gives 'error', a tab\n"
      "and 'line too long'. Exit status 0 when every date converted, 1 when any was\n"
-     "refused, 4 when standard input could not be read.\n",
-     RunConvert, nullptr, kLang},
-    {"cross", "shamsi|qamari|miladi DATE",
+     "refused, 4 when standard input could not be read. --strict reads each DATE as the\n"
+     "main window reads it.\n",
+     RunConvert, nullptr, kLang | kStrict},
+    {"cross", "shamsi|qamari|miladi DATE [--strict]",
      "Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
-     "weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated.\n",
-     RunCross, nullptr, 0},
+     "weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated. --strict reads\n"
+     "DATE as the window reads it.\n",
+     RunCross, nullptr, kStrict},
     {"daynum", "NUMBER",
      "The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n",
      RunDayNumber, nullptr, 0},
-    {"day-of", "DATE", "The day number of a Miladi date.\n", RunDayOf, nullptr, 0},
+    {"day-of", "DATE [--strict]",
+     "The day number of a Miladi date. --strict reads DATE as the window reads it.\n", RunDayOf,
+     nullptr, kStrict},
     {"iso", "YEAR MONTH DAY",
      "The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n", RunIso,
      nullptr, 0},
@@ -89,23 +100,24 @@ constexpr Subcommand kSubcommands[] = {
      "Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
      "left, the weekday and the animal of the year, one per line.\n",
      nullptr, RunToday, 0},
-    {"elapsed", "DATE HH:MM:SS",
-     "The seconds from a Shamsi date and time until now, a tab, the span in years.\n", nullptr,
-     RunElapsed, 0},
+    {"elapsed", "DATE HH:MM:SS [--strict]",
+     "The seconds from a Shamsi date and time until now, a tab, the span in years. --strict\n"
+     "reads DATE as the window reads it.\n",
+     nullptr, RunElapsed, kStrict},
     {"future", "DAYS",
      "The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n", nullptr,
      RunFuture, 0},
-    {"leap", "shamsi|qamari|miladi [--save FILE]",
+    {"leap", "shamsi|qamari|miladi [--save FILE [--save-encoding utf-8]]",
      "The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
      "years after the leap year before it.\n",
-     RunLeap, nullptr, kSave},
-    {"year", "shamsi|miladi YEAR [--lang N] [--save FILE]",
+     RunLeap, nullptr, kSave | kSaveEncoding},
+    {"year", "shamsi|miladi YEAR [--lang N] [--save FILE [--save-encoding utf-8]]",
      "Every date of a year with its weekday, one per line; the year is copied as typed.\n", RunYear,
-     nullptr, kLang | kSave},
-    {"table", "YEAR [--weekday NAME] [--save FILE]",
+     nullptr, kLang | kSave | kSaveEncoding},
+    {"table", "YEAR [--weekday NAME] [--save FILE [--save-encoding utf-8]]",
      "Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
      "it) with its Shamsi, Miladi and Qamari dates, after a header line.\n",
-     RunTable, nullptr, kWeekday | kSave},
+     RunTable, nullptr, kWeekday | kSave | kSaveEncoding},
     {"animal", "YEAR", "The animal of a Shamsi year.\n", RunAnimal, nullptr, 0},
     {"zodiac", "", "The twelve Shamsi months with their zodiac constellations.\n", RunZodiac,
      nullptr, 0},
@@ -135,7 +147,7 @@ constexpr Subcommand kSubcommands[] = {
      "events marks 1) are red unless NO_COLOR is set; into a pipe or a file the grid is\n"
      "plain text. YEAR is 1 to 4000, MONTH 1 to 12.\n",
      nullptr, RunMonth, kLang},
-    {"events", "[FROM TO] [--lang N]",
+    {"events", "[FROM TO] [--lang N] [--strict]",
      "The events from the Shamsi day FROM to TO (this Shamsi year without them): Iran's\n"
      "holidays and notable days as shipped, then those of your own file tarvex-events.tsv in\n"
      "the configuration folder ($XDG_CONFIG_HOME, else ~/.config). One line an event on a\n"
@@ -143,9 +155,10 @@ constexpr Subcommand kSubcommands[] = {
      "(the Qamari empty before 1 Muharram 1), 1 for a holiday or 0, and the title, English\n"
      "with --lang 1, else Persian. Lunar events fall by the Qamari rule and offset in\n"
      "force. Each malformed line of your file gives one line on standard error and is\n"
-     "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO.\n",
-     nullptr, RunEvents, kLang},
-    {"diff", "DATE DATE [--in shamsi|miladi|qamari] [--lang N]",
+     "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO;\n"
+     "--strict reads them as the windows read a date.\n",
+     nullptr, RunEvents, kLang | kStrict},
+    {"diff", "DATE DATE [--in shamsi|miladi|qamari] [--lang N] [--strict]",
      "The span from the first DATE to the second. A DATE is year/month/day, Shamsi, or\n"
      "the same after miladi:, qamari: or shamsi: (miladi:2024/03/20). One line, fields\n"
      "separated by a tab: the days; the span as years, months and days in the calendar\n"
@@ -154,9 +167,10 @@ constexpr Subcommand kSubcommands[] = {
      "earlier date moved by years * 12 + months months by the month-end rule of add, then\n"
      "by the days, is the later date, with as many months as fit. A DATE refused gets the\n"
      "conversions' message for it. --lang N: any N but 0 gives the span's own refusals (a\n"
-     "Qamari span of a day before 1 Muharram 1) in English.\n",
-     RunDiff, nullptr, kLang | kIn},
-    {"add", "DATE N UNIT [--lang N]",
+     "Qamari span of a day before 1 Muharram 1) in English. --strict reads each DATE as the\n"
+     "window reads it.\n",
+     RunDiff, nullptr, kLang | kIn | kStrict},
+    {"add", "DATE N UNIT [--lang N] [--strict]",
      "DATE (as diff reads it) moved by N UNITs, in DATE's calendar: the date, a tab and its\n"
      "weekday. UNIT is day, week, month or year, or their plurals; N is a whole number, a\n"
      "negative one going back. The month-end rule: a date moved by months or years to a\n"
@@ -164,10 +178,12 @@ constexpr Subcommand kSubcommands[] = {
      "1403/07/30; 30 Esfand of a leap year + 1 year is 29 Esfand; a Qamari 30th + 1 month\n"
      "into a month of 29 days is the 29th). A result outside Shamsi years 1 to 4000 (for a\n"
      "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
-     "--lang N: any N but 0 gives these two refusals in English.\n",
-     RunAdd, nullptr, kLang},
+     "--lang N: any N but 0 gives these two refusals in English. --strict reads DATE as the\n"
+     "window reads it.\n",
+     RunAdd, nullptr, kLang | kStrict},
     {"ics",
-     "DATE [--years N] [--title TEXT] [--save FILE] | --holidays YEAR [--lang N] [--save FILE]",
+     "DATE [--years N] [--title TEXT] [--strict] | --holidays YEAR [--lang N] "
+     "[--save FILE [--save-encoding utf-8]]",
      "An iCalendar file (RFC 5545) to import into another calendar program. With DATE, a\n"
      "Shamsi day YYYY/MM/DD (or a Qamari one written qamari:YYYY/MM/DD) on its Miladi date in\n"
      "each of N years from DATE's year (default 50), one all-day event a year called TEXT\n"
@@ -179,8 +195,10 @@ constexpr Subcommand kSubcommands[] = {
      "events command lists it (your own file included), titled in English with --lang 1,\n"
      "else in Persian. Each event has an identifier made from its date and title, the same\n"
      "on every run; DTSTAMP is the current moment (--now fixes it). The file is UTF-8 with\n"
-     "CR LF line ends; --save writes it as it is.\n",
-     nullptr, RunIcs, kYears | kTitle | kHolidays | kLang | kSave},
+     "CR LF line ends; --save writes it as it is, or with LF line ends with --save-encoding\n"
+     "utf-8 (RFC 5545 asks for CR LF; most programs read both). --strict reads DATE as the\n"
+     "windows read a date.\n",
+     nullptr, RunIcs, kYears | kTitle | kHolidays | kLang | kSave | kStrict | kSaveEncoding},
 };
 
 // The indents of the usage text: a command's line, and its help under it.
@@ -228,8 +246,8 @@ std::string CommandUsageText(const Subcommand& command) {
     text += '\n';
     appendIndented(text, command.help, kCommandIndent);
     text +=
-        "\ntarvex-cli --help tells the global options (the moment and the calendar rules), --save\n"
-        "FILE and the exit statuses.\n";
+        "\ntarvex-cli --help tells the global options (the moment and the calendar rules), how\n"
+        "dates may be typed, --save FILE and the exit statuses.\n";
     return text;
 }
 

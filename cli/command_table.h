@@ -20,6 +20,9 @@ enum CommandOption : unsigned {
     kYears = 1u << 5,     // --years N
     kTitle = 1u << 6,     // --title TEXT
     kHolidays = 1u << 7,  // --holidays YEAR
+    kStrict = 1u << 8,    // --strict
+    // --save-encoding ENCODING
+    kSaveEncoding = 1u << 9,
 };
 
 struct Subcommand {

@@ -1,15 +1,17 @@
 // tarvex-cli convert: the six main-window conversions over dates from the command line or
 // from standard input, one result line per date.
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
+#include "cli/date_input.h"
 #include "cli/quick_conversion.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
@@ -18,19 +20,24 @@ namespace tarvex::cli {
 
 namespace {
 
-struct Direction {
-    std::string_view name;
-    Command command;
+constexpr Command kCommands[] = {
+    Command::ShamsiToMiladi, Command::MiladiToShamsi, Command::ShamsiToQamari,
+    Command::MiladiToQamari, Command::QamariToShamsi, Command::QamariToMiladi,
 };
 
-constexpr std::array<Direction, 6> kDirections = {{
-    {"shamsi-miladi", Command::ShamsiToMiladi},
-    {"miladi-shamsi", Command::MiladiToShamsi},
-    {"shamsi-qamari", Command::ShamsiToQamari},
-    {"miladi-qamari", Command::MiladiToQamari},
-    {"qamari-shamsi", Command::QamariToShamsi},
-    {"qamari-miladi", Command::QamariToMiladi},
-}};
+// DIRECTION: the word of the calendar a command reads, "-", the word of the one it answers in.
+std::optional<Command> commandNamed(std::string_view direction) {
+    const std::size_t dash = direction.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const auto input = CalendarNamed(direction.substr(0, dash));
+    const auto result = CalendarNamed(direction.substr(dash + 1));
+    for (const Command command : kCommands) {
+        if (CalendarsOf(command).input == input && CalendarsOf(command).result == result)
+            return command;
+    }
+    return std::nullopt;
+}
 
 // The longest line standard input may have: far longer than any date, short enough to hold.
 constexpr std::size_t kLongestLine = 4096;
@@ -40,9 +47,10 @@ constexpr std::string_view kTooLongAnswer = "error\tline too long\n";
 // model's conversion for every other line.
 class Converter {
   public:
-    Converter(Command command, Language language, const Streams& io)
+    Converter(Command command, Language language, bool strict, const Streams& io)
         : command_(command),
           language_(language),
+          strict_(strict),
           io_(io),
           reporter_(io.err),
           quick_(command, language),
@@ -81,7 +89,7 @@ class Converter {
 
     void convertByModel(std::string_view line) {
         const ConversionOutcome outcome =
-            RunConversion(command_, Utf8ToUtf16(line), language_, reporter_);
+            RunConversion(command_, DateInput(line, strict_), language_, reporter_);
         if (outcome.failure) {
             anyRefused_ = true;
             append("error\t");
@@ -116,6 +124,7 @@ class Converter {
 
     Command command_;
     Language language_;
+    bool strict_;
     const Streams& io_;
     StreamReporter reporter_;
     QuickConversion quick_;
@@ -185,12 +194,8 @@ int convertStandardInput(Converter& converter, std::FILE* in) {
 int RunConvert(const CommandLine& line, const Streams& io) {
     if (line.words.empty())
         return UsageError(io, "convert needs a DIRECTION", line.name);
-    const Direction* direction = nullptr;
-    for (const Direction& d : kDirections) {
-        if (d.name == line.words.front())
-            direction = &d;
-    }
-    if (!direction) {
+    const std::optional<Command> command = commandNamed(line.words.front());
+    if (!command) {
         return UsageError(io, "unknown direction '" + std::string(line.words.front()) + "'",
                           line.name);
     }
@@ -200,7 +205,7 @@ int RunConvert(const CommandLine& line, const Streams& io) {
             return UsageError(io, "--lang needs a whole number", line.name);
     }
     const Args dates = line.words.subspan(1);
-    Converter converter(direction->command, language, io);
+    Converter converter(*command, language, line.strict, io);
     int inputError = 0;
     if (dates.empty()) {
         inputError = convertStandardInput(converter, io.in);

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
+#include "cli/date_input.h"
 #include "cli/language_option.h"
 #include "commands/date_arithmetic.h"
 #include "commands/date_entry.h"
@@ -12,37 +14,16 @@ namespace tarvex::cli {
 
 namespace {
 
-struct CalendarName {
-    std::string_view name;
-    Calendar calendar;
-};
-constexpr std::array<CalendarName, 3> kCalendarNames = {{
-    {"shamsi", Calendar::Shamsi},
-    {"miladi", Calendar::Miladi},
-    {"qamari", Calendar::Qamari},
-}};
-
-std::optional<Calendar> calendarNamed(std::string_view name) {
-    for (const CalendarName& entry : kCalendarNames) {
-        if (entry.name == name)
-            return entry.calendar;
-    }
-    return std::nullopt;
-}
-
 // A date word: CALENDAR:Y/M/D, or Y/M/D for a Shamsi date.
 struct DateWord {
     Calendar calendar = Calendar::Shamsi;
     std::u16string text;
 };
-std::optional<DateWord> readDateWord(std::string_view word) {
-    const std::size_t colon = word.find(':');
-    if (colon == std::string_view::npos)
-        return DateWord{Calendar::Shamsi, Utf8ToUtf16(word)};
-    const auto calendar = calendarNamed(word.substr(0, colon));
-    if (!calendar)
+std::optional<DateWord> readDateWord(std::string_view word, bool strict) {
+    const auto split = SplitCalendarPrefix(word, Calendar::Shamsi);
+    if (!split)
         return std::nullopt;
-    return DateWord{*calendar, Utf8ToUtf16(word.substr(colon + 1))};
+    return DateWord{split->calendar, DateInput(split->date, strict)};
 }
 
 struct UnitName {
@@ -77,13 +58,13 @@ int RunDiff(const CommandLine& line, const Streams& io) {
     const std::optional<Language> language = ReadLanguageOption(line.langs);
     if (!language)
         return UsageError(io, "--lang needs a whole number", line.name);
-    const auto from = readDateWord(args[0]);
-    const auto to = readDateWord(args[1]);
+    const auto from = readDateWord(args[0], line.strict);
+    const auto to = readDateWord(args[1], line.strict);
     if (!from || !to)
         return UsageError(io, kDatePrefixes, line.name);
     Calendar in = from->calendar;
     if (line.in) {
-        const auto named = calendarNamed(*line.in);
+        const auto named = CalendarNamed(*line.in);
         if (!named)
             return UsageError(io, "--in needs shamsi, miladi or qamari", line.name);
         in = *named;
@@ -104,7 +85,7 @@ int RunAdd(const CommandLine& line, const Streams& io) {
     const std::optional<Language> language = ReadLanguageOption(line.langs);
     if (!language)
         return UsageError(io, "--lang needs a whole number", line.name);
-    const auto date = readDateWord(args[0]);
+    const auto date = readDateWord(args[0], line.strict);
     if (!date)
         return UsageError(io, kDatePrefixes, line.name);
     const auto unit = unitNamed(args[2]);

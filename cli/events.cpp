@@ -12,6 +12,7 @@
 #include "calendar/range.h"
 #include "calendar/rules.h"
 #include "cli/cli.h"
+#include "cli/date_input.h"
 #include "cli/language_option.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
@@ -28,9 +29,11 @@ constexpr std::int64_t kNoToday = std::numeric_limits<std::int64_t>::min();
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
 // A Shamsi date read as the date fields read one (year, month and day by position, Persian and
-// Arabic-Indic digits as digits), when it is a day of years 1 to 4000 under the rules.
-std::optional<std::int64_t> readShamsiDay(std::string_view word, const cal::Rules& rules) {
-    const std::u16string text = Utf8ToUtf16(word);
+// Arabic-Indic digits as digits; leniently unless strict), when it is a day of years 1 to 4000
+// under the rules.
+std::optional<std::int64_t> readShamsiDay(std::string_view word, const cal::Rules& rules,
+                                          bool strict) {
+    const std::u16string text = DateInput(word, strict);
     if (!HasDateSlashes(text))
         return std::nullopt;
     const DateTriple date = ReadDateText(text);
@@ -69,8 +72,8 @@ int RunEvents(const CommandLine& line, const Streams& io, const Moment& now) {
     std::int64_t from = 0;
     std::int64_t to = 0;
     if (args.size() == 2) {
-        const auto first = readShamsiDay(args[0], rules);
-        const auto last = readShamsiDay(args[1], rules);
+        const auto first = readShamsiDay(args[0], rules, line.strict);
+        const auto last = readShamsiDay(args[1], rules, line.strict);
         if (!first || !last)
             return UsageError(io,
                               "events needs FROM and TO as Shamsi days YYYY/MM/DD of years 1 to "

@@ -8,20 +8,29 @@
 
 #include "calendar/range.h"
 #include "calendar/rules.h"
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
+#include "cli/date_input.h"
 #include "cli/language_option.h"
+#include "cli/save_file.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
-#include "lists/list_texts.h"
 #include "month/ics_export.h"
-#include "platform/atomic_file_writer.h"
 
 namespace tarvex::cli {
 
 namespace {
 
-constexpr std::string_view kQamariPrefix = "qamari:";
-constexpr std::string_view kShamsiPrefix = "shamsi:";
+// The text with each CR LF made LF.
+std::string withLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            out += text[i];
+    }
+    return out;
+}
 
 // A whole number of ASCII digits, or none.
 std::optional<std::int64_t> readCount(std::string_view text) {
@@ -33,14 +42,13 @@ std::optional<std::int64_t> readCount(std::string_view text) {
     return value;
 }
 
-// The file on standard output, or saved whole in place of FILE.
-int emit(const Streams& io, const std::string& file, const std::optional<std::string_view>& save) {
-    if (save) {
-        if (const auto failure = WriteFileAtomically(std::string(*save), file)) {
-            return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" + std::string(*save) +
-                                  "\n" + *failure);
-        }
-        return kExitOk;
+// The file on standard output, or saved whole in place of FILE: as it is, or with LF line ends
+// for --save-encoding utf-8.
+int emit(const Streams& io, std::string file, const CommandLine& line, SaveEncoding encoding) {
+    if (line.save) {
+        if (encoding == SaveEncoding::Utf8)
+            file = withLineFeeds(file);
+        return SaveWhole(io, *line.save, file);
     }
     std::fwrite(file.data(), 1, file.size(), io.out);
     return kExitOk;
@@ -50,7 +58,8 @@ LocalDateTime stampOf(const Moment& now) {
     return now.utc;
 }
 
-int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
+int runHolidays(const CommandLine& line, const Streams& io, const Moment& now,
+                SaveEncoding encoding) {
     if (!line.words.empty() || line.years || line.title)
         return UsageError(io, "ics --holidays takes only YEAR (and --lang, --save)", line.name);
     const auto year = readCount(*line.holidays);
@@ -62,31 +71,34 @@ int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
     const month::ProgramEvents events = LoadEventsTellingProblems(io);
     const auto holidays =
         month::HolidayEvents(cal::rulesInForce(), events.index, *year, language->englishLabels());
-    return emit(io, month::IcsFile(holidays, stampOf(now)), line.save);
+    return emit(io, month::IcsFile(holidays, stampOf(now)), line, encoding);
 }
 
 }  // namespace
 
 int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
+    const std::optional<SaveEncoding> encoding = SaveEncodingOf(line);
+    if (!encoding)
+        return UsageError(io, kSaveEncodingNeeds, line.name);
     if (line.holidays)
-        return runHolidays(line, io, now);
+        return runHolidays(line, io, now, *encoding);
     if (!line.langs.empty())
         return UsageError(io, "--lang goes with --holidays only", line.name);
     if (line.words.size() != 1)
         return UsageError(io, "ics needs one DATE, or --holidays YEAR", line.name);
 
+    constexpr std::string_view kNeedsDate =
+        "ics needs DATE as YYYY/MM/DD, with qamari: before a Qamari date";
+    const auto split = SplitCalendarPrefix(line.words[0], Calendar::Shamsi);
+    if (!split || split->calendar == Calendar::Miladi)
+        return UsageError(io, kNeedsDate, line.name);
     month::YearlyDate date;
-    std::string_view typed = line.words[0];
-    if (typed.starts_with(kQamariPrefix)) {
+    if (split->calendar == Calendar::Qamari)
         date.calendar = month::EventCalendar::Qamari;
-        typed.remove_prefix(kQamariPrefix.size());
-    } else if (typed.starts_with(kShamsiPrefix)) {
-        typed.remove_prefix(kShamsiPrefix.size());
-    }
-    const std::u16string text = Utf8ToUtf16(typed);
+    const std::string_view typed = split->date;
+    const std::u16string text = DateInput(typed, line.strict);
     if (!HasDateSlashes(text))
-        return UsageError(io, "ics needs DATE as YYYY/MM/DD, with qamari: before a Qamari date",
-                          line.name);
+        return UsageError(io, kNeedsDate, line.name);
     const DateTriple fields = ReadDateText(text);
     date.firstYear = fields.year;
     date.month = fields.month;
@@ -110,8 +122,8 @@ int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
                               " years lie past the end of the program's range (Shamsi year "
                               "4000) and are left out");
     }
-    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)),
-                line.save);
+    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)), line,
+                *encoding);
 }
 
 }  // namespace tarvex::cli

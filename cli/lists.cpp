@@ -4,37 +4,31 @@
 #include <vector>
 
 #include "calendar/animal.h"
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/language_option.h"
+#include "cli/save_file.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
 #include "commands/language.h"
 #include "lists/all_dates.h"
 #include "lists/leap_lists.h"
 #include "lists/list_export.h"
-#include "lists/list_texts.h"
 #include "lists/year_days.h"
 #include "lists/zodiac_months.h"
-#include "platform/atomic_file_writer.h"
 #include "tools/number_field.h"
 
 namespace tarvex::cli {
 
 namespace {
 
-// The lines to standard output, or into the file as the window's save writes it.
-int emit(const Streams& io, const std::vector<std::string>& lines,
-         const std::optional<std::string_view>& save, const ListFileDefaults& defaults) {
-    if (save) {
-        const auto failure =
-            WriteFileAtomically(std::string(*save), EncodeListFile(lines, defaults.layout));
-        if (failure) {
-            return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" + std::string(*save) +
-                                  "\n" + *failure);
-        }
-        return kExitOk;
-    }
-    for (const std::string& line : lines) WriteLine(io.out, line);
+// The lines to standard output, or into the file as the window's save writes it (or as UTF-8
+// text, as --save-encoding asks).
+int emit(const Streams& io, const std::vector<std::string>& lines, const CommandLine& line,
+         SaveEncoding encoding, const ListFileDefaults& defaults) {
+    if (line.save)
+        return SaveWhole(io, *line.save, ListFileBytes(lines, defaults.layout, encoding));
+    for (const std::string& text : lines) WriteLine(io.out, text);
     return kExitOk;
 }
 
@@ -51,17 +45,21 @@ int RunLeap(const CommandLine& line, const Streams& io) {
     constexpr std::string_view kNeeds = "leap needs shamsi, qamari or miladi";
     if (line.words.size() != 1)
         return UsageError(io, kNeeds, line.name);
-    const std::string_view calendar = line.words[0];
-    if (calendar == "shamsi") {
-        return emit(io, ShamsiLeapLines(), line.save, list_files::kShamsiLeapYears);
+    const std::optional<Calendar> calendar = CalendarNamed(line.words[0]);
+    if (!calendar)
+        return UsageError(io, kNeeds, line.name);
+    const std::optional<SaveEncoding> encoding = SaveEncodingOf(line);
+    if (!encoding)
+        return UsageError(io, kSaveEncodingNeeds, line.name);
+    switch (*calendar) {
+        case Calendar::Shamsi:
+            return emit(io, ShamsiLeapLines(), line, *encoding, list_files::kShamsiLeapYears);
+        case Calendar::Qamari:
+            return emit(io, QamariLeapLines(), line, *encoding, list_files::kQamariLeapYears);
+        case Calendar::Miladi:
+            break;
     }
-    if (calendar == "qamari") {
-        return emit(io, QamariLeapLines(), line.save, list_files::kQamariLeapYears);
-    }
-    if (calendar == "miladi") {
-        return emit(io, MiladiLeapLines(), line.save, list_files::kMiladiLeapYears);
-    }
-    return UsageError(io, kNeeds, line.name);
+    return emit(io, MiladiLeapLines(), line, *encoding, list_files::kMiladiLeapYears);
 }
 
 int RunYear(const CommandLine& line, const Streams& io) {
@@ -71,13 +69,17 @@ int RunYear(const CommandLine& line, const Streams& io) {
     const std::optional<Language> language = ReadLanguageOption(line.langs);
     if (!language)
         return UsageError(io, "--lang needs a whole number", line.name);
+    const std::optional<SaveEncoding> encoding = SaveEncodingOf(line);
+    if (!encoding)
+        return UsageError(io, kSaveEncodingNeeds, line.name);
     const std::u16string yearText = Utf8ToUtf16(line.words[1]);
     YearListOutcome outcome;
     const ListFileDefaults* defaults = nullptr;
-    if (line.words[0] == "shamsi") {
+    const std::optional<Calendar> calendar = CalendarNamed(line.words[0]);
+    if (calendar == Calendar::Shamsi) {
         outcome = BuildShamsiYearList(yearText, *language);
         defaults = &list_files::kShamsiDates;
-    } else if (line.words[0] == "miladi") {
+    } else if (calendar == Calendar::Miladi) {
         outcome = BuildMiladiYearList(yearText);
         defaults = &list_files::kMiladiDates;
     } else {
@@ -85,7 +87,7 @@ int RunYear(const CommandLine& line, const Streams& io) {
     }
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, textsOf(*outcome.lines), line.save, *defaults);
+    return emit(io, textsOf(*outcome.lines), line, *encoding, *defaults);
 }
 
 int RunTable(const CommandLine& line, const Streams& io) {
@@ -99,10 +101,13 @@ int RunTable(const CommandLine& line, const Streams& io) {
                               line.name);
         }
     }
+    const std::optional<SaveEncoding> encoding = SaveEncodingOf(line);
+    if (!encoding)
+        return UsageError(io, kSaveEncodingNeeds, line.name);
     const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(line.words[0]), line.weekday);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, *outcome.saveLines, line.save, list_files::kAllDates);
+    return emit(io, *outcome.saveLines, line, *encoding, list_files::kAllDates);
 }
 
 int RunAnimal(const CommandLine& line, const Streams& io) {

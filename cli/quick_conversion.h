@@ -1,6 +1,7 @@
-// The quick way of a convert line: a date typed plainly in ASCII digits ("1403/01/01") is read by
-// position, converted as a value by the plain conversion and written out as the five fields by
-// hand; every other line is left to the model's conversion.
+// The quick way of a convert line: a date typed plainly in digits ("1403/01/01", in ASCII, Persian
+// or Arabic-Indic digits, mixed as typed) is read by position, converted as a value by the plain
+// conversion and written out as the five fields by hand; every other line is left to the model's
+// conversion.
 #pragma once
 
 #include <array>

@@ -7,15 +7,13 @@
 #include "calendar/date_text.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/rule_names.h"
 
 namespace tarvex::cli {
 
 namespace {
-
-// The word that asks for the Qamari rules.
-constexpr std::string_view kQamariWord = "qamari";
 
 std::optional<int> readYear(std::string_view text, int first, int last) {
     int year = 0;
@@ -72,7 +70,7 @@ int qamariDiff(const CommandLine& line, Args args, const Streams& io) {
 
 int RunRulesDiff(const CommandLine& line, const Streams& io) {
     const Args args = line.words;
-    if (!args.empty() && args[0] == kQamariWord)
+    if (!args.empty() && CalendarNamed(args[0]) == Calendar::Qamari)
         return qamariDiff(line, args.subspan(1), io);
     if (args.size() != 2)
         return UsageError(io, "rules-diff needs FROM and TO", line.name);

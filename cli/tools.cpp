@@ -1,9 +1,12 @@
 // tarvex-cli's date tools: cross conversion, day numbers, ISO weeks, the Nth weekday, the world
 // clock, today, elapsed seconds and future dates, each on its window's model.
 #include <array>
+#include <optional>
 #include <string>
 
+#include "cli/calendar_words.h"
 #include "cli/cli.h"
+#include "cli/date_input.h"
 #include "commands/cross_conversion.h"
 #include "commands/date_entry.h"
 #include "tools/serial.h"
@@ -22,24 +25,30 @@ int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bo
     return kExitOk;
 }
 
+CrossMode crossModeOf(Calendar calendar) {
+    switch (calendar) {
+        case Calendar::Shamsi:
+            return CrossMode::Shamsi;
+        case Calendar::Qamari:
+            return CrossMode::Qamari;
+        case Calendar::Miladi:
+            break;
+    }
+    return CrossMode::Miladi;
+}
+
 }  // namespace
 
 int RunCross(const CommandLine& line, const Streams& io) {
     const Args args = line.words;
     if (args.size() != 2)
         return UsageError(io, "cross needs a calendar and a DATE", line.name);
-    CrossMode mode;
-    if (args[0] == "shamsi") {
-        mode = CrossMode::Shamsi;
-    } else if (args[0] == "qamari") {
-        mode = CrossMode::Qamari;
-    } else if (args[0] == "miladi") {
-        mode = CrossMode::Miladi;
-    } else {
+    const std::optional<Calendar> calendar = CalendarNamed(args[0]);
+    if (!calendar)
         return UsageError(io, "cross takes shamsi, qamari or miladi", line.name);
-    }
+    const CrossMode mode = crossModeOf(*calendar);
     StreamReporter reporter(io.err);
-    CrossOutcome outcome = RunCrossConversion(mode, Utf8ToUtf16(args[1]), reporter);
+    CrossOutcome outcome = RunCrossConversion(mode, DateInput(args[1], line.strict), reporter);
     if (outcome.failure)
         return Refuse(io, *outcome.failure);
     CrossTexts& t = outcome.texts;
@@ -66,7 +75,7 @@ int RunDayOf(const CommandLine& line, const Streams& io) {
     if (args.size() != 1)
         return UsageError(io, "day-of needs a DATE", line.name);
     SerialFields fields;
-    fields.dateText = Utf8ToUtf16(args[0]);
+    fields.dateText = DateInput(args[0], line.strict);
     return runSerial(io, SerialTool::DateToDay, fields, false);
 }
 
@@ -136,8 +145,8 @@ int RunElapsed(const CommandLine& line, const Streams& io, const Moment& now) {
         return UsageError(io, "the time of day is HH:MM:SS", line.name);
     }
     StreamReporter reporter(io.err);
-    const ElapsedOutcome outcome =
-        ElapsedSeconds(u"0", Utf8ToUtf16(args[0]), hour, minute, second, now.local, reporter);
+    const ElapsedOutcome outcome = ElapsedSeconds(u"0", DateInput(args[0], line.strict), hour,
+                                                  minute, second, now.local, reporter);
     if (outcome.message)
         return Refuse(io, *outcome.message);
     WriteLine(io.out, Tabbed({outcome.seconds, outcome.balloon}));

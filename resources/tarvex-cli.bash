@@ -31,6 +31,9 @@ _tarvex_cli() {
         --save)
             _filedir
             return ;;
+        --save-encoding)
+            mapfile -t COMPREPLY < <(compgen -W "utf-8" -- "$cur")
+            return ;;
         --in)
             mapfile -t COMPREPLY < <(compgen -W "shamsi miladi qamari" -- "$cur")
             return ;;
@@ -65,34 +68,42 @@ _tarvex_cli() {
             if ((position == 1)); then
                 mapfile -t COMPREPLY < <(compgen -W "$directions --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --strict --help" -- "$cur")
             fi ;;
         cross)
-            ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi --help" -- "$cur") ;;
+            if ((position == 1)); then
+                mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi --help" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--strict --help" -- "$cur")
+            fi ;;
+        day-of | elapsed)
+            mapfile -t COMPREPLY < <(compgen -W "--strict --help" -- "$cur") ;;
         leap)
             if ((position == 1)); then
                 mapfile -t COMPREPLY < <(compgen -W "shamsi qamari miladi --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--save --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--save --save-encoding --help" -- "$cur")
             fi ;;
         year)
             if ((position == 1)); then
                 mapfile -t COMPREPLY < <(compgen -W "shamsi miladi --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--lang --save --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --save --save-encoding --help" -- "$cur")
             fi ;;
         table)
-            mapfile -t COMPREPLY < <(compgen -W "--weekday --save --help" -- "$cur") ;;
-        month | events)
+            mapfile -t COMPREPLY < <(compgen -W "--weekday --save --save-encoding --help" -- "$cur") ;;
+        month)
             mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur") ;;
+        events)
+            mapfile -t COMPREPLY < <(compgen -W "--lang --strict --help" -- "$cur") ;;
         ics)
             # A DATE with its years and title, or a year's holidays.
             if [[ " ${words[*]:i} " == *" --holidays "* || " ${words[*]:i} " == *" --holidays="* ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "--lang --save --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --save --save-encoding --help" -- "$cur")
             elif ((position == 1)); then
                 mapfile -t COMPREPLY < <(compgen -W "--holidays --help" -- "$cur")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--years --title --save --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--years --title --strict --save --save-encoding --help" -- "$cur")
             fi ;;
         world-clock)
             mapfile -t COMPREPLY < <(compgen -W "--daylight --help" -- "$cur") ;;
@@ -110,7 +121,7 @@ _tarvex_cli() {
                 mapfile -t COMPREPLY < <(compgen -W "$date_prefixes" -- "$cur")
                 __ltrim_colon_completions "$cur"
             else
-                mapfile -t COMPREPLY < <(compgen -W "--in --lang --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--in --lang --strict --help" -- "$cur")
             fi ;;
         add)
             # add DATE N UNIT
@@ -121,7 +132,7 @@ _tarvex_cli() {
             elif ((position == 3)); then
                 mapfile -t COMPREPLY < <(compgen -W "days weeks months years" -- "$cur")
             elif ((position > 3)); then
-                mapfile -t COMPREPLY < <(compgen -W "--lang --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--lang --strict --help" -- "$cur")
             fi ;;
         help)
             ((position == 1)) && mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur") ;;

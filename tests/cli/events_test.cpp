@@ -168,7 +168,7 @@ TEST_F(CliEvents, MistakenRangesAreUsageErrors) {
         {"events", "1404/01/00", "1404/01/01"},
         {"events", "1404/13/01", "1404/13/02"},
         {"--shamsi", "official", "events", "1404/12/30", "1404/12/30"},  // not a leap year there
-        {"events", "1404/1/1", "1404/02/01"},
+        {"events", "1404/1/1", "1404/02/01", "--strict"},
         {"events", "1404/01/01"},
         {"events", "a", "b"},
         {"events", "1404/01/01", "1404/01/02", "--lang", "x"},

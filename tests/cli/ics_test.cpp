@@ -108,7 +108,7 @@ TEST_F(CliIcs, MistakesAreUsageErrors) {
     for (const auto& args : std::vector<std::vector<std::string_view>>{
              {"ics"},
              {"ics", "1403/01/01", "1404/01/01"},
-             {"ics", "1403-01-01"},
+             {"ics", "1403-01-01", "--strict"},
              {"ics", "miladi:2024/01/01"},
              {"ics", "1403/13/01"},
              {"ics", "1403/07/31"},

@@ -10,6 +10,7 @@
 #include "calendar/date_text.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
+#include "cli/date_input.h"
 #include "commands/conversions.h"
 #include "tests/cli/cli_run.h"
 #include "tests/recording_reporter.h"
@@ -31,13 +32,13 @@ constexpr Direction kDirections[] = {
     {"qamari-shamsi", Command::QamariToShamsi}, {"qamari-miladi", Command::QamariToMiladi},
 };
 
-// The line the model's conversion gives, as convert writes it; the engine's messages are added
-// to messages.
+// The line the model's conversion gives, as convert writes it (reading the line leniently unless
+// strict); the engine's messages are added to messages.
 std::string modelLine(Command command, Language language, std::string_view line,
-                      std::string& messages) {
+                      std::string& messages, bool strict = true) {
     tarvex::test::RecordingReporter reporter;
     const tarvex::ConversionOutcome outcome =
-        tarvex::RunConversion(command, tarvex::Utf8ToUtf16(line), language, reporter);
+        tarvex::RunConversion(command, tarvex::cli::DateInput(line, strict), language, reporter);
     for (const std::string& message : reporter.messages) messages += message + '\n';
     if (outcome.failure)
         return "error\t" + std::string(outcome.failure->message) + '\n';
@@ -88,22 +89,38 @@ TEST(CliQuickConversion, StreamsOfGoodAndBadLinesAsTheModelWritesThem) {
         "\xDB\xB1\xDB\xB4\xDB\xB0\xDB\xB3/01/01",
         "1403/\xDB\xB0\xDB\xB1/01",
         "\xff\xfe/01/01",
+        "۱۴۰۳/۱۲/۳۰",
+        "١٤٤٥/١٢/٣٠",
+        "۱۴۰۳/۱۳/۰۱",
+        "۰/۰۱/۰۱",
+        "۹۹۹۹۹۹۹۹۹/۰۱/۰۱",
+        "۹۹۹۹۹۹۹۹۹۹/۰۱/۰۱",
+        "۱۴۰۳/۰۱/۰\xDB",
+        "\xDB\xBA۴۰۳/۰۱/۰۱",
+        "\xD9\xAA۴۰۳/۰۱/۰۱",
+        "۱۴۰۳-۰۱-۰۱",
+        "۱۴۰۳/۱/۱",
     };
     std::string input;
     for (std::string_view line : lines) input += std::string(line) + "\r\n";
     for (const Direction& direction : kDirections) {
         for (const char* language : {"0", "1"}) {
-            std::string out;
-            std::string err;
-            for (std::string_view line : lines) {
-                out +=
-                    modelLine(direction.command, Language::fromSetting(*language - '0'), line, err);
+            for (const bool strict : {false, true}) {
+                std::string out;
+                std::string err;
+                for (std::string_view line : lines) {
+                    out += modelLine(direction.command, Language::fromSetting(*language - '0'),
+                                     line, err, strict);
+                }
+                std::vector<std::string_view> args = {"convert", direction.name, "--lang",
+                                                      language};
+                if (strict)
+                    args.push_back("--strict");
+                const tarvex::test::CliRun r = tarvex::test::runCli(args, input);
+                EXPECT_EQ(r.status, 1) << direction.name;
+                EXPECT_EQ(r.out, out) << direction.name << " --lang " << language << strict;
+                EXPECT_EQ(r.err, err) << direction.name << " --lang " << language << strict;
             }
-            const tarvex::test::CliRun r =
-                tarvex::test::runCli({"convert", direction.name, "--lang", language}, input);
-            EXPECT_EQ(r.status, 1) << direction.name;
-            EXPECT_EQ(r.out, out) << direction.name << " --lang " << language;
-            EXPECT_EQ(r.err, err) << direction.name << " --lang " << language;
         }
     }
 }
@@ -123,9 +140,25 @@ std::string dateTextOf(Command command, std::int64_t absolute) {
     return {};
 }
 
+// The text with its ASCII digits written from another zero (U+06F0 Persian, U+0660 Arabic-Indic),
+// every other digit only when alternate is set.
+std::string inDigits(std::string_view text, char32_t zero, bool alternate) {
+    std::u16string wide = tarvex::Utf8ToUtf16(text);
+    bool turn = true;
+    for (char16_t& unit : wide) {
+        if (unit >= u'0' && unit <= u'9') {
+            if (turn)
+                unit = static_cast<char16_t>(zero + (unit - u'0'));
+            turn = !alternate || !turn;
+        }
+    }
+    return tarvex::Utf16ToUtf8(wide);
+}
+
 // Every stride-th day of the range and a year beyond each end, and every day near the ends:
 // where the quick way takes a date it writes the model's line, and it takes every date of the
-// range but the 30ths.
+// range but the 30ths; the same date in Persian, Arabic-Indic or mixed digits (each in turn) is
+// taken alike and written as the model writes it.
 void sweep(const cal::Rules& rules, std::int64_t stride) {
     const cal::ScopedRules inForce(rules);
     constexpr std::int64_t kBeyond = 400;
@@ -160,6 +193,19 @@ void sweep(const cal::Rules& rules, std::int64_t stride) {
                 lastTaken = day;
                 if (firstTaken == 0)
                     firstTaken = day;
+                // Every other date, so that the model's slow way runs half again as often.
+                if (day % 2 != 0)
+                    continue;
+                const std::string digits =
+                    day % 3 == 0   ? inDigits(text, U'\u06F0', false)
+                    : day % 3 == 1 ? inDigits(text, U'\u0660', false)
+                                   : inDigits(inDigits(text, U'\u06F0', true), U'\u0660', true);
+                end = quick.convert(digits, written);
+                ASSERT_NE(end, nullptr) << direction.name << ' ' << digits;
+                ASSERT_EQ(
+                    std::string(static_cast<const char*>(written), end),
+                    modelLine(direction.command, Language::fromSetting(language), digits, messages))
+                    << direction.name << ' ' << digits;
             }
             EXPECT_GE(firstTaken, cal::range().firstDay) << direction.name;
             EXPECT_GE(lastTaken, cal::range().lastDay - 1) << direction.name;
