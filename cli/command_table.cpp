@@ -39,7 +39,7 @@ constexpr std::string_view kUsageTail =
     "superuser may write any); a file with other hard links is written in place, so that\n"
     "every name shows the new list, and only when the size limit and the free space take it.\n"
     "--save-encoding utf-8 saves the same lines as UTF-8 text, each ended by LF (the lines\n"
-    "standard output shows; for ics, the file with LF in place of CR LF).\n"
+    "standard output shows; ics saves its file as it is, UTF-8 with CR LF, either way).\n"
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
@@ -195,9 +195,8 @@ constexpr Subcommand kSubcommands[] = {
      "events command lists it (your own file included), titled in English with --lang 1,\n"
      "else in Persian. Each event has an identifier made from its date and title, the same\n"
      "on every run; DTSTAMP is the current moment (--now fixes it). The file is UTF-8 with\n"
-     "CR LF line ends; --save writes it as it is, or with LF line ends with --save-encoding\n"
-     "utf-8 (RFC 5545 asks for CR LF; most programs read both). --strict reads DATE as the\n"
-     "windows read a date.\n",
+     "CR LF line ends, as RFC 5545 asks; --save writes it as it is, with or without\n"
+     "--save-encoding utf-8. --strict reads DATE as the windows read a date.\n",
      nullptr, RunIcs, kYears | kTitle | kHolidays | kLang | kSave | kStrict | kSaveEncoding},
 };
 

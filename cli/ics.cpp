@@ -21,17 +21,6 @@ namespace tarvex::cli {
 
 namespace {
 
-// The text with each CR LF made LF.
-std::string withLineFeeds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
-            out += text[i];
-    }
-    return out;
-}
-
 // A whole number of ASCII digits, or none.
 std::optional<std::int64_t> readCount(std::string_view text) {
     std::int64_t value = 0;
@@ -42,14 +31,12 @@ std::optional<std::int64_t> readCount(std::string_view text) {
     return value;
 }
 
-// The file on standard output, or saved whole in place of FILE: as it is, or with LF line ends
-// for --save-encoding utf-8.
-int emit(const Streams& io, std::string file, const CommandLine& line, SaveEncoding encoding) {
-    if (line.save) {
-        if (encoding == SaveEncoding::Utf8)
-            file = withLineFeeds(file);
+// The file on standard output, or saved whole in place of FILE. It is UTF-8 text already, so
+// --save-encoding utf-8 saves it as it is: its CR LF line ends are the format's (RFC 5545), which
+// calendar programs may insist on.
+int emit(const Streams& io, const std::string& file, const CommandLine& line) {
+    if (line.save)
         return SaveWhole(io, *line.save, file);
-    }
     std::fwrite(file.data(), 1, file.size(), io.out);
     return kExitOk;
 }
@@ -58,8 +45,7 @@ LocalDateTime stampOf(const Moment& now) {
     return now.utc;
 }
 
-int runHolidays(const CommandLine& line, const Streams& io, const Moment& now,
-                SaveEncoding encoding) {
+int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
     if (!line.words.empty() || line.years || line.title)
         return UsageError(io, "ics --holidays takes only YEAR (and --lang, --save)", line.name);
     const auto year = readCount(*line.holidays);
@@ -71,17 +57,17 @@ int runHolidays(const CommandLine& line, const Streams& io, const Moment& now,
     const month::ProgramEvents events = LoadEventsTellingProblems(io);
     const auto holidays =
         month::HolidayEvents(cal::rulesInForce(), events.index, *year, language->englishLabels());
-    return emit(io, month::IcsFile(holidays, stampOf(now)), line, encoding);
+    return emit(io, month::IcsFile(holidays, stampOf(now)), line);
 }
 
 }  // namespace
 
 int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
-    const std::optional<SaveEncoding> encoding = SaveEncodingOf(line);
-    if (!encoding)
+    // The value is checked as every save checks it, though the file is saved as it is.
+    if (!SaveEncodingOf(line))
         return UsageError(io, kSaveEncodingNeeds, line.name);
     if (line.holidays)
-        return runHolidays(line, io, now, *encoding);
+        return runHolidays(line, io, now);
     if (!line.langs.empty())
         return UsageError(io, "--lang goes with --holidays only", line.name);
     if (line.words.size() != 1)
@@ -122,8 +108,7 @@ int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
                               " years lie past the end of the program's range (Shamsi year "
                               "4000) and are left out");
     }
-    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)), line,
-                *encoding);
+    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)), line);
 }
 
 }  // namespace tarvex::cli

@@ -101,7 +101,8 @@ TEST_F(CliSaveEncoding, Utf8SavesTheLinesOfStandardOutputWithLineFeeds) {
     using tarvex::SaveLayout;
     const struct {
         std::vector<std::string_view> args;
-        // The window's layout, the default; nothing for ics, whose file is saved as it is.
+        // The window's layout, the default; nothing for ics, whose file (UTF-8 with the CR LF
+        // line ends of its format) is saved as it is either way.
         std::optional<SaveLayout> layout;
     } cases[] = {
         {{"leap", "shamsi"}, SaveLayout::ByteText},
@@ -124,8 +125,13 @@ TEST_F(CliSaveEncoding, Utf8SavesTheLinesOfStandardOutputWithLineFeeds) {
         EXPECT_EQ(saved.status, 0) << name << saved.err;
         EXPECT_EQ(saved.out, "") << name;
         const std::string bytes = readFile(utf8Path);
-        EXPECT_EQ(bytes, withoutCarriageReturns(shown.out)) << name;
-        EXPECT_TRUE(isUtf8TextWithLineFeeds(bytes)) << name;
+        if (c.layout) {
+            EXPECT_EQ(bytes, withoutCarriageReturns(shown.out)) << name;
+            EXPECT_TRUE(isUtf8TextWithLineFeeds(bytes)) << name;
+        } else {
+            EXPECT_EQ(bytes, shown.out) << name;
+            EXPECT_NE(bytes.find("\r\n"), std::string::npos) << name;
+        }
 
         std::vector<std::string_view> plain = c.args;
         const std::string plainPath = path("plain");
