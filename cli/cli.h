@@ -49,6 +49,11 @@ struct CommandLine {
     bool daylight = false;
     // diff's --in CALENDAR, the last one given.
     std::optional<std::string_view> in;
+    // How standard output is written (cli/output.h): --json, --digits and --format, the last
+    // one given of each.
+    bool json = false;
+    std::optional<std::string_view> digits;
+    std::optional<std::string_view> format;
 };
 
 // args excludes the program name.

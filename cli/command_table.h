@@ -20,7 +20,13 @@ enum CommandOption : unsigned {
     kYears = 1u << 5,     // --years N
     kTitle = 1u << 6,     // --title TEXT
     kHolidays = 1u << 7,  // --holidays YEAR
+    kJson = 1u << 8,      // --json
+    kDigits = 1u << 9,    // --digits persian|latin
+    kFormat = 1u << 10,   // --format FMT
 };
+
+// The options every command takes: how standard output is written.
+constexpr unsigned kEveryCommand = kJson | kDigits;
 
 struct Subcommand {
     std::string_view name;

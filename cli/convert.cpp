@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/output.h"
 #include "cli/quick_conversion.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
@@ -34,26 +35,46 @@ constexpr std::array<Direction, 6> kDirections = {{
 
 // The longest line standard input may have: far longer than any date, short enough to hold.
 constexpr std::size_t kLongestLine = 4096;
+constexpr std::string_view kTooLong = "line too long";
 constexpr std::string_view kTooLongAnswer = "error\tline too long\n";
 
 // Writes each line's result into one large buffer: the quick way where it takes the line, the
 // model's conversion for every other line.
 class Converter {
   public:
-    Converter(Command command, Language language, const Streams& io)
+    Converter(Command command, Language language, const CommandLine& line, const Streams& io)
         : command_(command),
           language_(language),
           io_(io),
           reporter_(io.err),
           quick_(command, language),
+          output_(line, io, language.englishCommands()),
+          styled_(line.json || line.digits || line.format),
+          resultCalendar_(CalendarsOf(command).result),
           out_(kOutputBytes) {}
     ~Converter() { flush(); }
 
     void convert(std::string_view line) {
         if (out_.size() - used_ < QuickConversion::kMaxLineBytes)
             flush();
-        if (char* end = quick_.convert(line, out_.data() + used_)) {
-            used_ = static_cast<std::size_t>(end - out_.data());
+        if (!styled_) {
+            if (char* end = quick_.convert(line, out_.data() + used_)) {
+                used_ = static_cast<std::size_t>(end - out_.data());
+                return;
+            }
+        } else if (const char* end = quick_.convert(line, quickLine_.data())) {
+            // The quick line's five fields, restyled: the fixed names and marks it writes need
+            // no escaping, so only the date and the digits change.
+            std::array<std::string_view, kFields> texts;
+            const char* field = quickLine_.data();
+            for (std::size_t i = 0; i < kFields; ++i) {
+                const char* stop = i + 1 < kFields ? static_cast<const char*>(std::memchr(
+                                                         field, '\t', end - field))
+                                                   : end - 1;
+                texts[i] = {field, static_cast<std::size_t>(stop - field)};
+                field = stop + 1;
+            }
+            writeFields(texts);
             return;
         }
         convertByModel(line);
@@ -69,7 +90,10 @@ class Converter {
     // A line too long to be a date: an error line in its place, and a word on standard error.
     void tooLong(std::uint64_t lineNumber) {
         anyRefused_ = true;
-        append(kTooLongAnswer);
+        if (styled_)
+            writeError(kTooLong);
+        else
+            append(kTooLongAnswer);
         std::fprintf(io_.err, "tarvex-cli: line %llu of standard input is longer than %zu bytes\n",
                      static_cast<unsigned long long>(lineNumber), kLongestLine);
     }
@@ -79,25 +103,63 @@ class Converter {
   private:
     static constexpr std::size_t kOutputBytes = std::size_t{1} << 20;
 
+    static constexpr std::size_t kFields = 5;
+
     void convertByModel(std::string_view line) {
         const ConversionOutcome outcome =
             RunConversion(command_, Utf8ToUtf16(line), language_, reporter_);
         if (outcome.failure) {
             anyRefused_ = true;
+            if (styled_) {
+                writeError(outcome.failure->message);
+                return;
+            }
             append("error\t");
             append(outcome.failure->message);
         } else {
             const ConversionTexts& t = outcome.texts;
             if (t.result.empty())
                 anyRefused_ = true;
-            for (const std::string* field :
-                 {&t.result, &t.weekday, &t.inputLeapMark, &t.resultLeapMark, &t.balloon}) {
-                if (field != &t.result)
+            const std::array<std::string_view, kFields> texts = {
+                t.result, t.weekday, t.inputLeapMark, t.resultLeapMark, t.balloon};
+            if (styled_) {
+                writeFields(texts);
+                return;
+            }
+            for (std::size_t i = 0; i < kFields; ++i) {
+                if (i > 0)
                     append("\t");
-                append(*field);
+                append(texts[i]);
             }
         }
         append("\n");
+    }
+
+    // A result line as --json, --digits and --format ask.
+    void writeFields(const std::array<std::string_view, kFields>& texts) {
+        const std::array<Field, kFields> fields = {{
+            {"result", texts[0], resultCalendar_},
+            {"weekday", texts[1]},
+            {"input_leap", texts[2]},
+            {"result_leap", texts[3]},
+            {"balloon", texts[4]},
+        }};
+        line_.clear();
+        output_.appendRecord(line_, fields);
+        append(line_);
+    }
+
+    // A refused line: 'error' and the message, or in JSON an object whose "error" is the message.
+    void writeError(std::string_view message) {
+        line_.clear();
+        if (output_.json()) {
+            const std::array<Field, 1> fields = {{{"error", message}}};
+            output_.appendRecord(line_, fields);
+        } else {
+            const std::array<Field, 2> fields = {{{"error", "error"}, {"message", message}}};
+            output_.appendRecord(line_, fields);
+        }
+        append(line_);
     }
 
     void append(std::string_view text) {
@@ -119,6 +181,12 @@ class Converter {
     const Streams& io_;
     StreamReporter reporter_;
     QuickConversion quick_;
+    Output output_;
+    // Any of --json, --digits or --format: each line goes through output_.
+    bool styled_;
+    Calendar resultCalendar_;
+    std::array<char, QuickConversion::kMaxLineBytes> quickLine_{};
+    std::string line_;
     std::vector<char> out_;
     std::size_t used_ = 0;
     bool anyRefused_ = false;
@@ -200,7 +268,7 @@ int RunConvert(const CommandLine& line, const Streams& io) {
             return UsageError(io, "--lang needs a whole number", line.name);
     }
     const Args dates = line.words.subspan(1);
-    Converter converter(direction->command, language, io);
+    Converter converter(direction->command, language, line, io);
     int inputError = 0;
     if (dates.empty()) {
         inputError = convertStandardInput(converter, io.in);

@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/date_text.h"
+#include "calendar/miladi_rule.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
 #include "cli/cli.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
 #include "lists/list_texts.h"
@@ -23,6 +27,10 @@ namespace {
 constexpr std::string_view kQamariPrefix = "qamari:";
 constexpr std::string_view kShamsiPrefix = "shamsi:";
 
+LocalDateTime stampOf(const Moment& now) {
+    return now.utc;
+}
+
 // A whole number of ASCII digits, or none.
 std::optional<std::int64_t> readCount(std::string_view text) {
     std::int64_t value = 0;
@@ -33,21 +41,29 @@ std::optional<std::int64_t> readCount(std::string_view text) {
     return value;
 }
 
-// The file on standard output, or saved whole in place of FILE.
-int emit(const Streams& io, const std::string& file, const std::optional<std::string_view>& save) {
-    if (save) {
-        if (const auto failure = WriteFileAtomically(std::string(*save), file)) {
-            return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" + std::string(*save) +
-                                  "\n" + *failure);
+// The file on standard output, or saved whole in place of FILE. With --json standard output has
+// the events instead, one object each: the file's own format keeps its digits.
+int emit(const CommandLine& line, const Streams& io, const std::vector<month::IcsEvent>& events,
+         const Moment& now) {
+    const std::string file = month::IcsFile(events, stampOf(now));
+    if (line.save) {
+        if (const auto failure = WriteFileAtomically(std::string(*line.save), file)) {
+            return Refuse(io, std::string(list_texts::kSaveFailed) + "\n" +
+                                  std::string(*line.save) + "\n" + *failure);
         }
         return kExitOk;
     }
-    std::fwrite(file.data(), 1, file.size(), io.out);
+    if (!line.json) {
+        std::fwrite(file.data(), 1, file.size(), io.out);
+        return kExitOk;
+    }
+    Output out(line, io);
+    for (const month::IcsEvent& event : events) {
+        out.record({{"uid", event.uid},
+                    {"date", cal::formatDate(cal::miladiFromDays(event.day))},
+                    {"title", event.title}});
+    }
     return kExitOk;
-}
-
-LocalDateTime stampOf(const Moment& now) {
-    return now.utc;
 }
 
 int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
@@ -62,7 +78,7 @@ int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
     const month::ProgramEvents events = LoadEventsTellingProblems(io);
     const auto holidays =
         month::HolidayEvents(cal::rulesInForce(), events.index, *year, language->englishLabels());
-    return emit(io, month::IcsFile(holidays, stampOf(now)), line.save);
+    return emit(line, io, holidays, now);
 }
 
 }  // namespace
@@ -110,8 +126,7 @@ int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
                               " years lie past the end of the program's range (Shamsi year "
                               "4000) and are left out");
     }
-    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)),
-                line.save);
+    return emit(line, io, month::YearlyEvents(date, occurrences), now);
 }
 
 }  // namespace tarvex::cli

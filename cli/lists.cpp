@@ -1,11 +1,14 @@
 // tarvex-cli's lists: the leap-year lists, the year day lists, the all-dates table, the animal of
 // a year, the zodiac months and the year-detail texts, each on its window's model.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calendar/animal.h"
 #include "cli/cli.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
 #include "commands/language.h"
@@ -22,9 +25,14 @@ namespace tarvex::cli {
 
 namespace {
 
-// The lines to standard output, or into the file as the window's save writes it.
-int emit(const Streams& io, const std::vector<std::string>& lines,
-         const std::optional<std::string_view>& save, const ListFileDefaults& defaults) {
+// How one line of a list goes to standard output.
+using LineWriter = std::function<void(Output&, std::string_view)>;
+
+// The lines to standard output, or into the file as the window's save writes it (the window's
+// layout, byte for byte).
+int emit(const CommandLine& command, const Streams& io, const std::vector<std::string>& lines,
+         const ListFileDefaults& defaults, const LineWriter& write) {
+    const std::optional<std::string_view>& save = command.save;
     if (save) {
         const auto failure =
             WriteFileAtomically(std::string(*save), EncodeListFile(lines, defaults.layout));
@@ -34,8 +42,32 @@ int emit(const Streams& io, const std::vector<std::string>& lines,
         }
         return kExitOk;
     }
-    for (const std::string& line : lines) WriteLine(io.out, line);
+    Output out(command, io);
+    for (const std::string& line : lines) write(out, line);
     return kExitOk;
+}
+
+// A line of a leap list: the year, and in the Shamsi list '*' after a year five years after the
+// leap year before it.
+void leapLine(Output& out, std::string_view line) {
+    if (!out.json()) {
+        out.line(line);
+        return;
+    }
+    const bool marked = line.ends_with('*');
+    out.record({{"year", marked ? line.substr(0, line.size() - 1) : line},
+                {"mark", marked ? line.substr(line.size() - 1) : std::string_view()}});
+}
+
+// A line laid out in padded columns, its fields under the names given; a field the line lacks
+// is empty.
+template <std::size_t N>
+void columnsLine(Output& out, std::string_view line, const std::array<Field, N>& columns) {
+    const auto texts = PaddedFields(line);
+    std::array<Field, N> fields = columns;
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i].text = i < texts.size() ? texts[i] : std::string_view();
+    out.record(fields);
 }
 
 std::vector<std::string> textsOf(const std::vector<ListLine>& lines) {
@@ -53,13 +85,13 @@ int RunLeap(const CommandLine& line, const Streams& io) {
         return UsageError(io, kNeeds, line.name);
     const std::string_view calendar = line.words[0];
     if (calendar == "shamsi") {
-        return emit(io, ShamsiLeapLines(), line.save, list_files::kShamsiLeapYears);
+        return emit(line, io, ShamsiLeapLines(), list_files::kShamsiLeapYears, leapLine);
     }
     if (calendar == "qamari") {
-        return emit(io, QamariLeapLines(), line.save, list_files::kQamariLeapYears);
+        return emit(line, io, QamariLeapLines(), list_files::kQamariLeapYears, leapLine);
     }
     if (calendar == "miladi") {
-        return emit(io, MiladiLeapLines(), line.save, list_files::kMiladiLeapYears);
+        return emit(line, io, MiladiLeapLines(), list_files::kMiladiLeapYears, leapLine);
     }
     return UsageError(io, kNeeds, line.name);
 }
@@ -74,18 +106,23 @@ int RunYear(const CommandLine& line, const Streams& io) {
     const std::u16string yearText = Utf8ToUtf16(line.words[1]);
     YearListOutcome outcome;
     const ListFileDefaults* defaults = nullptr;
+    Calendar calendar = Calendar::Shamsi;
     if (line.words[0] == "shamsi") {
         outcome = BuildShamsiYearList(yearText, *language);
         defaults = &list_files::kShamsiDates;
     } else if (line.words[0] == "miladi") {
         outcome = BuildMiladiYearList(yearText);
         defaults = &list_files::kMiladiDates;
+        calendar = Calendar::Miladi;
     } else {
         return UsageError(io, kNeeds, line.name);
     }
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, textsOf(*outcome.lines), line.save, *defaults);
+    // Each line is the weekday and the date.
+    const std::array<Field, 2> columns = {{{"weekday", {}}, {"date", {}, calendar}}};
+    return emit(line, io, textsOf(*outcome.lines), *defaults,
+                [&](Output& out, std::string_view text) { columnsLine(out, text, columns); });
 }
 
 int RunTable(const CommandLine& line, const Streams& io) {
@@ -102,7 +139,23 @@ int RunTable(const CommandLine& line, const Streams& io) {
     const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(line.words[0]), line.weekday);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, *outcome.saveLines, line.save, list_files::kAllDates);
+    // A header line, then a line a day: the weekday and the Shamsi, Miladi and Qamari dates. The
+    // header is a caption, not a day: JSON leaves it out.
+    const std::array<Field, 4> columns = {{{"weekday", {}},
+                                           {"shamsi", {}, Calendar::Shamsi},
+                                           {"miladi", {}, Calendar::Miladi},
+                                           {"qamari", {}, Calendar::Qamari}}};
+    const std::array<Field, 4> header = {
+        {{"weekday", {}}, {"shamsi", {}}, {"miladi", {}}, {"qamari", {}}}};
+    bool first = true;
+    return emit(line, io, *outcome.saveLines, list_files::kAllDates,
+                [&](Output& out, std::string_view text) {
+                    if (!first)
+                        columnsLine(out, text, columns);
+                    else if (!out.json())
+                        columnsLine(out, text, header);
+                    first = false;
+                });
 }
 
 int RunAnimal(const CommandLine& line, const Streams& io) {
@@ -115,14 +168,15 @@ int RunAnimal(const CommandLine& line, const Streams& io) {
     const std::string name = CAnimal().GetAnimalName(*year);
     if (name.empty())
         return Refuse(io, command_texts::kDateWrong);
-    WriteLine(io.out, name);
+    Output(line, io).record({{"animal", name}});
     return kExitOk;
 }
 
 int RunZodiac(const CommandLine& line, const Streams& io) {
     if (!line.words.empty())
         return UsageError(io, "zodiac takes no arguments", line.name);
-    for (const ZodiacMonth& month : kZodiacMonths) WriteLine(io.out, month.line);
+    Output out(line, io);
+    for (const ZodiacMonth& month : kZodiacMonths) out.line(month.line);
     return kExitOk;
 }
 
@@ -131,8 +185,25 @@ int RunYearDetail(const CommandLine& line, const Streams& io) {
     if (args.size() != 1)
         return UsageError(io, "year-detail needs a LINE of the Shamsi leap list", line.name);
     const YearDetail detail = YearDetailOf(args[0]);
-    WriteLine(io.out, detail.upper);
-    WriteLine(io.out, detail.lower);
+    Output out(line, io);
+    // The upper text is the Miladi years, their caption and for a leap year the leap mark; the
+    // lower one a caption and the animal.
+    const auto upper = PaddedFields(detail.upper);
+    const auto lower = PaddedFields(detail.lower);
+    if (out.json()) {
+        const auto at = [](const std::vector<std::string_view>& fields, std::size_t i) {
+            return i < fields.size() ? fields[i] : std::string_view();
+        };
+        out.record({{"miladi", at(upper, 0)},
+                    {"leap", at(upper, 2)},
+                    {"animal", lower.empty() ? std::string_view() : lower.back()}});
+        return kExitOk;
+    }
+    for (const auto* fields : {&upper, &lower}) {
+        std::vector<Field> record;
+        for (std::string_view text : *fields) record.push_back({"", text});
+        out.record(record);
+    }
     return kExitOk;
 }
 
