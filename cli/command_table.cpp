@@ -23,6 +23,24 @@ constexpr std::string_view kUsageHead =
 constexpr std::string_view kUsageTail =
     "  --help\n"
     "      Shows this text.\n"
+    "\n"
+    "How standard output is written, after any command's name:\n"
+    "  --json\n"
+    "      Each line as one JSON object (docs/cli-json.md names the members); a line convert\n"
+    "      refuses is an object with an \"error\" member. Refusals stay on standard error.\n"
+    "  --digits persian|latin\n"
+    "      Numbers in Persian digits (U+06F0 to U+06F9) or in 0 to 9; without it each text\n"
+    "      keeps the digits it is written with. A --save file keeps its own.\n"
+    "  --format FMT\n"
+    "      Dates written by FMT, on the commands that write one (convert, cross, daynum,\n"
+    "      nth, today, future, add, year, table, events, rules-diff), in the date's own\n"
+    "      calendar: %Y year, %m month (01-12), %-m month (1-12), %d day (01-31), %-d day\n"
+    "      (1-31), %B month name, %A weekday name (English with --lang other than 0),\n"
+    "      %j day of the year (001-366), %-j the same unpadded, %% a %; anything else is\n"
+    "      copied. --format iso is YYYY-MM-DD (at least four digits of year). On iso, only\n"
+    "      --format iso is taken: the ISO 8601 week date, 2024-W12-3.\n"
+    "Fields are separated by a tab and no line ends in blanks; the month grid keeps its\n"
+    "columns.\n"
     "  --version\n"
     "      Shows the program's name and version.\n"
     "\n"
@@ -66,46 +84,46 @@ constexpr Subcommand kSubcommands[] = {
      "message. A line of standard input longer than 4096 bytes gives 'error', a tab\n"
      "and 'line too long'. Exit status 0 when every date converted, 1 when any was\n"
      "refused, 4 when standard input could not be read.\n",
-     RunConvert, nullptr, kLang},
+     RunConvert, nullptr, kLang | kFormat},
     {"cross", "shamsi|qamari|miladi DATE",
      "Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
      "weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated.\n",
-     RunCross, nullptr, 0},
+     RunCross, nullptr, kFormat},
     {"daynum", "NUMBER",
      "The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n",
-     RunDayNumber, nullptr, 0},
+     RunDayNumber, nullptr, kFormat},
     {"day-of", "DATE", "The day number of a Miladi date.\n", RunDayOf, nullptr, 0},
     {"iso", "YEAR MONTH DAY",
      "The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n", RunIso,
-     nullptr, 0},
+     nullptr, kFormat},
     {"nth", "N WEEKDAY MONTH YEAR",
      "The Nth WEEKDAY (0 Sunday to 6 Saturday, -1 for none) of a Miladi month:\n"
      "N = 1 the first, -1 the last. The date, a tab, its weekday.\n",
-     RunNth, nullptr, 0},
+     RunNth, nullptr, kFormat},
     {"world-clock", "[--daylight]",
      "Greenwich time, then the official time of 24 places, one per line.\n", nullptr, RunWorldClock,
      kDaylight},
     {"today", "",
      "Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
      "left, the weekday and the animal of the year, one per line.\n",
-     nullptr, RunToday, 0},
+     nullptr, RunToday, kFormat},
     {"elapsed", "DATE HH:MM:SS",
      "The seconds from a Shamsi date and time until now, a tab, the span in years.\n", nullptr,
      RunElapsed, 0},
     {"future", "DAYS",
      "The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n", nullptr,
-     RunFuture, 0},
+     RunFuture, kFormat},
     {"leap", "shamsi|qamari|miladi [--save FILE]",
      "The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
      "years after the leap year before it.\n",
      RunLeap, nullptr, kSave},
     {"year", "shamsi|miladi YEAR [--lang N] [--save FILE]",
      "Every date of a year with its weekday, one per line; the year is copied as typed.\n", RunYear,
-     nullptr, kLang | kSave},
+     nullptr, kLang | kSave | kFormat},
     {"table", "YEAR [--weekday NAME] [--save FILE]",
      "Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
      "it) with its Shamsi, Miladi and Qamari dates, after a header line.\n",
-     RunTable, nullptr, kWeekday | kSave},
+     RunTable, nullptr, kWeekday | kSave | kFormat},
     {"animal", "YEAR", "The animal of a Shamsi year.\n", RunAnimal, nullptr, 0},
     {"zodiac", "", "The twelve Shamsi months with their zodiac constellations.\n", RunZodiac,
      nullptr, 0},
@@ -119,7 +137,7 @@ constexpr Subcommand kSubcommands[] = {
      "umalqura, iran, iran-computed): each month of the Qamari years FROM to TO whose\n"
      "first day differs between them: year/month, the Miladi date of its first day under\n"
      "the first rule and under the second, tab-separated (the Qamari day offset left out).\n",
-     RunRulesDiff, nullptr, 0},
+     RunRulesDiff, nullptr, kFormat},
     {"month", "[YEAR MONTH] [--lang N]",
      "The Shamsi month YEAR/MONTH (this month without them) as a grid, as cal draws one:\n"
      "a line with the Shamsi month and year, one with the Miladi months and one with the\n"
@@ -144,7 +162,7 @@ constexpr Subcommand kSubcommands[] = {
      "with --lang 1, else Persian. Lunar events fall by the Qamari rule and offset in\n"
      "force. Each malformed line of your file gives one line on standard error and is\n"
      "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO.\n",
-     nullptr, RunEvents, kLang},
+     nullptr, RunEvents, kLang | kFormat},
     {"diff", "DATE DATE [--in shamsi|miladi|qamari] [--lang N]",
      "The span from the first DATE to the second. A DATE is year/month/day, Shamsi, or\n"
      "the same after miladi:, qamari: or shamsi: (miladi:2024/03/20). One line, fields\n"
@@ -165,7 +183,7 @@ constexpr Subcommand kSubcommands[] = {
      "into a month of 29 days is the 29th). A result outside Shamsi years 1 to 4000 (for a\n"
      "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
      "--lang N: any N but 0 gives these two refusals in English.\n",
-     RunAdd, nullptr, kLang},
+     RunAdd, nullptr, kLang | kFormat},
     {"ics",
      "DATE [--years N] [--title TEXT] [--save FILE] | --holidays YEAR [--lang N] [--save FILE]",
      "An iCalendar file (RFC 5545) to import into another calendar program. With DATE, a\n"
@@ -229,7 +247,7 @@ std::string CommandUsageText(const Subcommand& command) {
     appendIndented(text, command.help, kCommandIndent);
     text +=
         "\ntarvex-cli --help tells the global options (the moment and the calendar rules), --save\n"
-        "FILE and the exit statuses.\n";
+        "FILE, --json, --digits, --format and the exit statuses.\n";
     return text;
 }
 

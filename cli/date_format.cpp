@@ -148,7 +148,8 @@ std::optional<DateFormat> DateFormat::Read(std::string_view spec, std::string& p
             if (letter.letter == spec[at])
                 found = &letter;
         }
-        if (!found) {
+        // Only the numbers have a form without leading zeros.
+        if (!found || (plain && found->plain == found->piece)) {
             problem = "--format has no field %" + std::string(plain ? "-" : "") + spec[at];
             return std::nullopt;
         }

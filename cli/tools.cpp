@@ -158,12 +158,13 @@ int RunWorldClock(const CommandLine& line, const Streams& io, const Moment& now)
         out.record({{"place", "GMT"}, {"time", greenwich}});
     else
         out.record({{"time", greenwich}});
+    // Each place's line is its name, blanks and the time: the time is the last word.
     for (const std::string& text : WorldClockLines(g.hour, g.minute, g.second, daylight)) {
-        const auto fields = PaddedFields(text);
-        if (fields.size() == 2)
-            out.record({{"place", fields[0]}, {"time", fields[1]}});
-        else
-            out.line(text);
+        const std::string_view whole = text;
+        const std::size_t blank = whole.rfind(' ');
+        const auto place = PaddedFields(whole.substr(0, std::min(blank, whole.size())));
+        out.record({{"place", place.empty() ? std::string_view() : place.front()},
+                    {"time", blank == std::string_view::npos ? whole : whole.substr(blank + 1)}});
     }
     return kExitOk;
 }
