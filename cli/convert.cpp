@@ -47,8 +47,8 @@ class Converter {
           language_(language),
           io_(io),
           reporter_(io.err),
-          quick_(command, language),
           output_(line, io, language.englishCommands()),
+          quick_(command, language, quickStyleOf(output_, language)),
           styled_(line.json || line.digits || line.format),
           resultCalendar_(CalendarsOf(command).result),
           out_(kOutputBytes) {}
@@ -57,24 +57,8 @@ class Converter {
     void convert(std::string_view line) {
         if (out_.size() - used_ < QuickConversion::kMaxLineBytes)
             flush();
-        if (!styled_) {
-            if (char* end = quick_.convert(line, out_.data() + used_)) {
-                used_ = static_cast<std::size_t>(end - out_.data());
-                return;
-            }
-        } else if (const char* end = quick_.convert(line, quickLine_.data())) {
-            // The quick line's five fields, restyled: the fixed names and marks it writes need
-            // no escaping, so only the date and the digits change.
-            std::array<std::string_view, kFields> texts;
-            const char* field = quickLine_.data();
-            for (std::size_t i = 0; i < kFields; ++i) {
-                const char* stop = i + 1 < kFields ? static_cast<const char*>(std::memchr(
-                                                         field, '\t', end - field))
-                                                   : end - 1;
-                texts[i] = {field, static_cast<std::size_t>(stop - field)};
-                field = stop + 1;
-            }
-            writeFields(texts);
+        if (char* end = quick_.convert(line, out_.data() + used_)) {
+            used_ = static_cast<std::size_t>(end - out_.data());
             return;
         }
         convertByModel(line);
@@ -135,15 +119,18 @@ class Converter {
         append("\n");
     }
 
-    // A result line as --json, --digits and --format ask.
+    // The quick line written as the output options ask: as JSON, with Persian digits (Latin is
+    // how it writes them), its result by the format.
+    static QuickStyle quickStyleOf(const Output& output, Language language) {
+        return {output.json(), output.digits() == Digits::Persian,
+                output.format() ? &*output.format() : nullptr, language.englishCommands()};
+    }
+
+    // A result line of the model as --json, --digits and --format ask.
     void writeFields(const std::array<std::string_view, kFields>& texts) {
-        const std::array<Field, kFields> fields = {{
-            {"result", texts[0], resultCalendar_},
-            {"weekday", texts[1]},
-            {"input_leap", texts[2]},
-            {"result_leap", texts[3]},
-            {"balloon", texts[4]},
-        }};
+        std::array<Field, kFields> fields;
+        for (std::size_t i = 0; i < kFields; ++i) fields[i] = {kConvertFieldNames[i], texts[i]};
+        fields[0].date = resultCalendar_;
         line_.clear();
         output_.appendRecord(line_, fields);
         append(line_);
@@ -180,12 +167,11 @@ class Converter {
     Language language_;
     const Streams& io_;
     StreamReporter reporter_;
-    QuickConversion quick_;
     Output output_;
-    // Any of --json, --digits or --format: each line goes through output_.
+    QuickConversion quick_;
+    // Any of --json, --digits or --format: each line of the model goes through output_.
     bool styled_;
     Calendar resultCalendar_;
-    std::array<char, QuickConversion::kMaxLineBytes> quickLine_{};
     std::string line_;
     std::vector<char> out_;
     std::size_t used_ = 0;

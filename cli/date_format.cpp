@@ -165,42 +165,48 @@ bool DateFormat::write(std::string& out, std::string_view written, Calendar cale
     const auto date = readWritten(written);
     if (!date)
         return false;
+    writeDate(out, date->year, date->month, date->day, calendar, english);
+    return true;
+}
+
+void DateFormat::writeDate(std::string& out, std::int64_t year, int month, int day,
+                           Calendar calendar, bool english) const {
+    const Written date{year, month, day};
     for (const Part& part : parts_) {
         switch (part.piece) {
             case Piece::Literal:
                 out += part.literal;
                 break;
             case Piece::Year:
-                appendNumber(out, date->year, 1);
+                appendNumber(out, date.year, 1);
                 break;
             case Piece::IsoYear:
-                appendNumber(out, date->year, kIsoYearDigits);
+                appendNumber(out, date.year, kIsoYearDigits);
                 break;
             case Piece::Month:
             case Piece::MonthPlain:
-                appendNumber(out, date->month, part.piece == Piece::Month ? 2 : 1);
+                appendNumber(out, date.month, part.piece == Piece::Month ? 2 : 1);
                 break;
             case Piece::Day:
             case Piece::DayPlain:
-                appendNumber(out, date->day, part.piece == Piece::Day ? 2 : 1);
+                appendNumber(out, date.day, part.piece == Piece::Day ? 2 : 1);
                 break;
             case Piece::MonthName:
-                out += monthName(date->month, calendar);
+                out += monthName(date.month, calendar);
                 break;
             case Piece::WeekdayName:
-                out += weekdayName(dayOf(*date, calendar), calendar, english);
+                out += weekdayName(dayOf(date, calendar), calendar, english);
                 break;
             case Piece::DayOfYear:
             case Piece::DayOfYearPlain: {
                 // Day 1 is the first of the year's first month.
-                const std::int64_t first = dayOf({date->year, 1, 1}, calendar);
-                appendNumber(out, dayOf(*date, calendar) - first + 1,
+                const std::int64_t first = dayOf({date.year, 1, 1}, calendar);
+                appendNumber(out, dayOf(date, calendar) - first + 1,
                              part.piece == Piece::DayOfYear ? kDayOfYearDigits : 1);
                 break;
             }
         }
     }
-    return true;
 }
 
 }  // namespace tarvex::cli

@@ -2,6 +2,7 @@
 // month, day, the month's and the weekday's names, the day of the year), or by the word iso.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class DateFormat {
     // are English when english is set, else Persian.
     bool write(std::string& out, std::string_view written, Calendar calendar,
                bool english) const;
+
+    // Appends the date year/month/day (a month of 1 to 12) in this format.
+    void writeDate(std::string& out, std::int64_t year, int month, int day, Calendar calendar,
+                   bool english) const;
 
   private:
     enum class Piece { Literal, Year, IsoYear, Month, MonthPlain, Day, DayPlain, MonthName,

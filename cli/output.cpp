@@ -2,7 +2,9 @@
 // written as the command line asks.
 #include "cli/output.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace tarvex::cli {
 
@@ -18,6 +20,10 @@ constexpr unsigned char kPersianDigitZero = 0xB0;
 constexpr unsigned char kArabicDigitLead = 0xD9;
 constexpr unsigned char kArabicDigitZero = 0xA0;
 constexpr std::string_view kReplacement = "\\ufffd";
+// The most bytes one byte of a text becomes: "\ufffd" or "\u00XX".
+constexpr std::size_t kMostBytesPerByte = 6;
+// The bytes a JSON member adds to its name: the quotes, the colon and its text's quotes.
+constexpr std::size_t kMemberBytes = 5;
 // The first code unit JSON lets stand unescaped.
 constexpr unsigned char kFirstPlain = 0x20;
 
@@ -58,36 +64,42 @@ std::size_t characterLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-void appendEscaped(std::string& out, unsigned char c) {
+// Writes the JSON escape of an ASCII byte at out and returns its end.
+char* writeEscaped(char* out, unsigned char c) {
+    char short_ = 0;
     switch (c) {
         case '"':
-            out += "\\\"";
-            return;
         case '\\':
-            out += "\\\\";
-            return;
+            short_ = static_cast<char>(c);
+            break;
         case '\n':
-            out += "\\n";
-            return;
+            short_ = 'n';
+            break;
         case '\r':
-            out += "\\r";
-            return;
+            short_ = 'r';
+            break;
         case '\t':
-            out += "\\t";
-            return;
+            short_ = 't';
+            break;
         case '\b':
-            out += "\\b";
-            return;
+            short_ = 'b';
+            break;
         case '\f':
-            out += "\\f";
-            return;
+            short_ = 'f';
+            break;
         default:
             break;
     }
+    *out++ = '\\';
+    if (short_ != 0) {
+        *out++ = short_;
+        return out;
+    }
     constexpr char kHex[] = "0123456789abcdef";
-    out += "\\u00";
-    out += kHex[c >> 4];
-    out += kHex[c & 0xF];
+    std::memcpy(out, "u00", 3);
+    out[3] = kHex[c >> 4];
+    out[4] = kHex[c & 0xF];
+    return out + 5;
 }
 
 }  // namespace
@@ -103,17 +115,23 @@ std::optional<std::string> OutputOptionsProblem(const CommandLine& line) {
     return std::nullopt;
 }
 
-void AppendText(std::string& out, std::string_view text, Digits digits, bool json) {
+
+namespace {
+
+// Writes text at to as AppendText appends it and returns the end; to has room for
+// kMostBytesPerByte bytes a byte of text.
+char* writeText(char* to, std::string_view text, Digits digits, bool json) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             if (c >= '0' && c <= '9' && digits == Digits::Persian) {
-                out += static_cast<char>(kPersianDigitLead);
-                out += static_cast<char>(kPersianDigitZero + (c - '0'));
+                to[0] = static_cast<char>(kPersianDigitLead);
+                to[1] = static_cast<char>(kPersianDigitZero + (c - '0'));
+                to += 2;
             } else if (json && (c < kFirstPlain || c == '"' || c == '\\')) {
-                appendEscaped(out, c);
+                to = writeEscaped(to, c);
             } else {
-                out += static_cast<char>(c);
+                *to++ = static_cast<char>(c);
             }
             ++i;
             continue;
@@ -121,10 +139,12 @@ void AppendText(std::string& out, std::string_view text, Digits digits, bool jso
         const std::size_t length = characterLength(text, i);
         if (length == 0) {
             // Not UTF-8: a JSON text must be, so such a byte stands as U+FFFD there.
-            if (json)
-                out += kReplacement;
-            else
-                out += static_cast<char>(c);
+            if (json) {
+                std::memcpy(to, kReplacement.data(), kReplacement.size());
+                to += kReplacement.size();
+            } else {
+                *to++ = static_cast<char>(c);
+            }
             ++i;
             continue;
         }
@@ -134,15 +154,52 @@ void AppendText(std::string& out, std::string_view text, Digits digits, bool jso
                  next < kPersianDigitZero + 10) ||
                 (c == kArabicDigitLead && next >= kArabicDigitZero &&
                  next < kArabicDigitZero + 10)) {
-                out += static_cast<char>(
+                *to++ = static_cast<char>(
                     '0' + (next - (c == kPersianDigitLead ? kPersianDigitZero : kArabicDigitZero)));
                 i += 2;
                 continue;
             }
         }
-        out.append(text.substr(i, length));
+        std::memcpy(to, text.data() + i, length);
+        to += length;
         i += length;
     }
+    return to;
+}
+
+// The same for a clean text (see Field): only its digits can change.
+char* writeCleanText(char* to, std::string_view text, Digits digits) {
+    if (digits != Digits::Persian) {
+        // A clean text's digits are ASCII: Latin is how it stands.
+        std::memcpy(to, text.data(), text.size());
+        return to + text.size();
+    }
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            to[0] = static_cast<char>(kPersianDigitLead);
+            to[1] = static_cast<char>(kPersianDigitZero + (c - '0'));
+            to += 2;
+        } else {
+            *to++ = c;
+        }
+    }
+    return to;
+}
+
+char* put(char* to, std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+}
+
+}  // namespace
+
+void AppendText(std::string& out, std::string_view text, Digits digits, bool json) {
+    // Written in place: no byte takes more than six ("\u00XX", or "\ufffd" for a byte that is
+    // not UTF-8), a digit two.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * kMostBytesPerByte);
+    char* const end = writeText(out.data() + start, text, digits, json);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::vector<std::string_view> PaddedFields(std::string_view line) {
@@ -175,31 +232,47 @@ Output::Output(const CommandLine& line, const Streams& io, bool english)
 }
 
 void Output::appendRecord(std::string& out, std::span<const Field> fields) {
-    if (json_)
-        out += '{';
-    bool first = true;
-    for (const Field& field : fields) {
-        if (!first)
-            out += json_ ? ',' : '\t';
-        first = false;
-        std::string_view text = field.text;
+    // The texts first, so that the room the line can take is known; then the line in place.
+    std::array<std::string_view, kMostFields> texts;
+    std::size_t room = 2 * fields.size() + 2;  // separators, braces, the line end
+    for (std::size_t i = 0; i < fields.size() && i < kMostFields; ++i) {
+        const Field& field = fields[i];
+        texts[i] = field.text;
         if (format_ && field.date) {
-            formatted_.clear();
-            if (format_->write(formatted_, text, *field.date, english_))
-                text = formatted_;
+            // Each field's formatted text stays until the line is written.
+            std::string& formatted = formatted_[i];
+            formatted.clear();
+            if (format_->write(formatted, field.text, *field.date, english_))
+                texts[i] = formatted;
         }
+        room += field.name.size() + kMemberBytes + texts[i].size() * kMostBytesPerByte;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* to = out.data() + start;
+    if (json_)
+        *to++ = '{';
+    for (std::size_t i = 0; i < fields.size() && i < kMostFields; ++i) {
+        const Field& field = fields[i];
+        if (i > 0)
+            *to++ = json_ ? ',' : '\t';
         if (json_) {
-            out += '"';
-            out += field.name;
-            out += "\":\"";
+            *to++ = '"';
+            to = put(to, field.name);
+            to = put(to, "\":\"");
         }
-        AppendText(out, text, digits_, json_);
+        // A formatted date holds the format's literal text, which may hold anything.
+        if (field.clean && !(format_ && field.date))
+            to = writeCleanText(to, texts[i], digits_);
+        else
+            to = writeText(to, texts[i], digits_, json_);
         if (json_)
-            out += '"';
+            *to++ = '"';
     }
     if (json_)
-        out += '}';
-    out += '\n';
+        *to++ = '}';
+    *to++ = '\n';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 void Output::record(std::span<const Field> fields) {

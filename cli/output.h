@@ -4,6 +4,7 @@
 // passes through it.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -23,11 +24,13 @@ enum class Digits {
 };
 
 // A field of a line: its JSON member name, its text, and for a date the calendar it is of, so
-// that --format can write it.
+// that --format can write it. clean marks a text made only of the program's own names and
+// numbers: UTF-8 with nothing JSON escapes, so that it is copied as it is.
 struct Field {
     std::string_view name;
     std::string_view text;
     std::optional<Calendar> date = std::nullopt;
+    bool clean = false;
 };
 
 // The problem with a command line's --digits or --format, if any (said as a usage error).
@@ -77,7 +80,9 @@ class Output {
     std::optional<DateFormat> format_;
     bool english_;
     std::string pending_;
-    std::string formatted_;
+    // The most fields a line has (cross has seven), and their formatted dates.
+    static constexpr std::size_t kMostFields = 16;
+    std::array<std::string, kMostFields> formatted_;
 };
 
 }  // namespace tarvex::cli
