@@ -244,7 +244,8 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight, {}, false, {}, {}};
+    CommandLine line{command.name, words,           {}, {},    {}, {}, {},
+                     {},           parsed.daylight, {}, false, {}, {}};
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
         return ((command.options | kEveryCommand) & option) != 0 && chosen.count(name) > 0;

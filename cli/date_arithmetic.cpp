@@ -122,8 +122,7 @@ int RunAdd(const CommandLine& line, const Streams& io) {
     if (!moved.value)
         return Refuse(io, moved.message);
     Output(line, io, language->englishCommands())
-        .record({{"date", moved.value->date, date->calendar},
-                 {"weekday", moved.value->weekday}});
+        .record({{"date", moved.value->date, date->calendar}, {"weekday", moved.value->weekday}});
     return kExitOk;
 }
 

@@ -2,8 +2,10 @@
 // the rules in force, and written out piece by piece.
 #include "cli/date_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "calendar/date_text.h"
 #include "calendar/day_count.h"
@@ -45,8 +47,8 @@ std::optional<Written> readWritten(std::string_view text) {
             return std::nullopt;
         fields[field] = fields[field] * 10 + (c - '0');
     }
-    if (field != 2 || digits == 0 || fields[1] < 1 || fields[1] > kMonthsInYear ||
-        fields[2] < 1 || fields[2] > kLongestMonth) {
+    if (field != 2 || digits == 0 || fields[1] < 1 || fields[1] > kMonthsInYear || fields[2] < 1 ||
+        fields[2] > kLongestMonth) {
         return std::nullopt;
     }
     date.year = fields[0];
@@ -68,34 +70,82 @@ std::int64_t dayOf(const Written& date, Calendar calendar) {
     return cal::daysFromMiladi(date.year, date.month, date.day);
 }
 
-std::string_view monthName(int month, Calendar calendar) {
+// The most bytes a field writes: a name, or a number of up to 20 characters.
+constexpr std::size_t kMostFieldBytes = 32;
+static_assert(kMostFieldBytes >= 20);
+
+// A name padded to a field's room, so that it is copied in one fixed-size move; size says how
+// much of it counts.
+struct PaddedName {
+    std::array<char, kMostFieldBytes> bytes{};
+    std::size_t size = 0;
+};
+
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<std::string_view, N>& texts) {
+    std::size_t size = 0;
+    for (std::string_view text : texts) size = std::max(size, text.size());
+    return size;
+}
+
+template <std::size_t N>
+constexpr std::array<PaddedName, N> padded(const std::array<std::string_view, N>& texts) {
+    std::array<PaddedName, N> names{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t k = 0; k < texts[i].size(); ++k) names[i].bytes[k] = texts[i][k];
+        names[i].size = texts[i].size();
+    }
+    return names;
+}
+
+static_assert(std::max({longest(names::kShamsiMonths), longest(names::kMiladiMonths),
+                        longest(names::kQamariMonths), longest(names::kShamsiWeekdaysPersian),
+                        longest(names::kShamsiWeekdaysEnglish),
+                        longest(names::kMiladiWeekdaysPersian),
+                        longest(names::kMiladiWeekdaysEnglish)}) <= kMostFieldBytes);
+
+constexpr auto kShamsiMonths = padded(names::kShamsiMonths);
+constexpr auto kMiladiMonths = padded(names::kMiladiMonths);
+constexpr auto kQamariMonths = padded(names::kQamariMonths);
+constexpr auto kShamsiWeekdaysPersian = padded(names::kShamsiWeekdaysPersian);
+constexpr auto kShamsiWeekdaysEnglish = padded(names::kShamsiWeekdaysEnglish);
+constexpr auto kMiladiWeekdaysPersian = padded(names::kMiladiWeekdaysPersian);
+constexpr auto kMiladiWeekdaysEnglish = padded(names::kMiladiWeekdaysEnglish);
+
+const PaddedName& monthName(int month, Calendar calendar) {
     const auto index = static_cast<std::size_t>(month - 1);
     switch (calendar) {
         case Calendar::Shamsi:
-            return names::kShamsiMonths[index];
+            return kShamsiMonths[index];
         case Calendar::Qamari:
-            return names::kQamariMonths[index];
+            return kQamariMonths[index];
         case Calendar::Miladi:
             break;
     }
-    return names::kMiladiMonths[index];
+    return kMiladiMonths[index];
 }
 
 // The weekday names each calendar's results are written with: the Shamsi names (Saturday first)
 // for Shamsi and Qamari dates, the Miladi ones (Sunday first) for Miladi dates.
-std::string_view weekdayName(std::int64_t absolute, Calendar calendar, bool english) {
+const PaddedName& weekdayName(std::int64_t absolute, Calendar calendar, bool english) {
     const int index = cal::miladiWeekdayIndex(absolute);
     if (calendar == Calendar::Miladi) {
-        const auto& names = english ? names::kMiladiWeekdaysEnglish : names::kMiladiWeekdaysPersian;
+        const auto& names = english ? kMiladiWeekdaysEnglish : kMiladiWeekdaysPersian;
         return names[static_cast<std::size_t>(index)];
     }
-    const auto& names = english ? names::kShamsiWeekdaysEnglish : names::kShamsiWeekdaysPersian;
+    const auto& names = english ? kShamsiWeekdaysEnglish : kShamsiWeekdaysPersian;
     return names[static_cast<std::size_t>(cal::shamsiWeekdayNumber(index) - 1)];
 }
 
-void appendNumber(std::string& out, std::int64_t value, int minDigits) {
-    char digits[24];
-    out.append(digits, cal::writeNumber(digits, value, minDigits));
+// A name in one fixed-size move: the field's room takes the whole padded copy.
+char* put(char* out, const PaddedName& name) {
+    std::memcpy(out, name.bytes.data(), kMostFieldBytes);
+    return out + name.size;
+}
+
+char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 }  // namespace
@@ -104,8 +154,11 @@ std::optional<DateFormat> DateFormat::Read(std::string_view spec, std::string& p
     DateFormat format;
     if (spec == "iso") {
         format.iso_ = true;
-        format.parts_ = {{Piece::IsoYear, {}}, {Piece::Literal, "-"}, {Piece::Month, {}},
-                         {Piece::Literal, "-"}, {Piece::Day, {}}};
+        format.parts_ = {{Piece::IsoYear, {}},
+                         {Piece::Literal, "-"},
+                         {Piece::Month, {}},
+                         {Piece::Literal, "-"},
+                         {Piece::Day, {}}};
         return format;
     }
     struct Letter {
@@ -165,48 +218,69 @@ bool DateFormat::write(std::string& out, std::string_view written, Calendar cale
     const auto date = readWritten(written);
     if (!date)
         return false;
-    writeDate(out, date->year, date->month, date->day, calendar, english);
+    const std::size_t start = out.size();
+    out.resize(start + mostBytes());
+    char* const end =
+        writeDate(out.data() + start, date->year, date->month, date->day, calendar, english);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return true;
 }
 
-void DateFormat::writeDate(std::string& out, std::int64_t year, int month, int day,
-                           Calendar calendar, bool english) const {
+std::size_t DateFormat::mostBytes() const {
+    std::size_t bytes = 0;
+    for (const Part& part : parts_)
+        bytes += part.piece == Piece::Literal ? part.literal.size() : kMostFieldBytes;
+    return bytes;
+}
+
+std::vector<std::string_view> DateFormat::literals() const {
+    std::vector<std::string_view> texts;
+    for (const Part& part : parts_) {
+        if (part.piece == Piece::Literal)
+            texts.push_back(part.literal);
+    }
+    return texts;
+}
+
+char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Calendar calendar,
+                            bool english) const {
     const Written date{year, month, day};
     for (const Part& part : parts_) {
         switch (part.piece) {
             case Piece::Literal:
-                out += part.literal;
+                out = put(out, part.literal);
                 break;
             case Piece::Year:
-                appendNumber(out, date.year, 1);
+                out = cal::writeNumber(out, date.year, 1);
                 break;
             case Piece::IsoYear:
-                appendNumber(out, date.year, kIsoYearDigits);
+                out = cal::writeNumber(out, date.year, kIsoYearDigits);
                 break;
             case Piece::Month:
             case Piece::MonthPlain:
-                appendNumber(out, date.month, part.piece == Piece::Month ? 2 : 1);
+                out = cal::writeNumber(out, date.month, part.piece == Piece::Month ? 2 : 1);
                 break;
             case Piece::Day:
             case Piece::DayPlain:
-                appendNumber(out, date.day, part.piece == Piece::Day ? 2 : 1);
+                out = cal::writeNumber(out, date.day, part.piece == Piece::Day ? 2 : 1);
                 break;
             case Piece::MonthName:
-                out += monthName(date.month, calendar);
+                out = put(out, monthName(date.month, calendar));
                 break;
             case Piece::WeekdayName:
-                out += weekdayName(dayOf(date, calendar), calendar, english);
+                out = put(out, weekdayName(dayOf(date, calendar), calendar, english));
                 break;
             case Piece::DayOfYear:
             case Piece::DayOfYearPlain: {
                 // Day 1 is the first of the year's first month.
                 const std::int64_t first = dayOf({date.year, 1, 1}, calendar);
-                appendNumber(out, dayOf(date, calendar) - first + 1,
-                             part.piece == Piece::DayOfYear ? kDayOfYearDigits : 1);
+                out = cal::writeNumber(out, dayOf(date, calendar) - first + 1,
+                                       part.piece == Piece::DayOfYear ? kDayOfYearDigits : 1);
                 break;
             }
         }
     }
+    return out;
 }
 
 }  // namespace tarvex::cli

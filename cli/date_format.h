@@ -23,16 +23,31 @@ class DateFormat {
     // Appends the date written as year/month/day (the way every command writes one) in this
     // format; false, with nothing appended, for a text that is not such a date. Weekday names
     // are English when english is set, else Persian.
-    bool write(std::string& out, std::string_view written, Calendar calendar,
-               bool english) const;
+    bool write(std::string& out, std::string_view written, Calendar calendar, bool english) const;
 
-    // Appends the date year/month/day (a month of 1 to 12) in this format.
-    void writeDate(std::string& out, std::int64_t year, int month, int day, Calendar calendar,
-                   bool english) const;
+    // Writes the date year/month/day (a month of 1 to 12) in this format at out, which has room
+    // for mostBytes(), and returns the end.
+    char* writeDate(char* out, std::int64_t year, int month, int day, Calendar calendar,
+                    bool english) const;
+    // The most bytes writeDate writes.
+    std::size_t mostBytes() const;
+    // The format's own texts between its fields.
+    std::vector<std::string_view> literals() const;
 
   private:
-    enum class Piece { Literal, Year, IsoYear, Month, MonthPlain, Day, DayPlain, MonthName,
-                       WeekdayName, DayOfYear, DayOfYearPlain };
+    enum class Piece {
+        Literal,
+        Year,
+        IsoYear,
+        Month,
+        MonthPlain,
+        Day,
+        DayPlain,
+        MonthName,
+        WeekdayName,
+        DayOfYear,
+        DayOfYearPlain
+    };
     struct Part {
         Piece piece;
         std::string literal;

@@ -41,8 +41,7 @@ std::optional<std::int64_t> readShamsiDay(std::string_view word, const cal::Rule
     return cal::daysFromShamsi(rules, date.year, date.month, date.day);
 }
 
-void writeEvent(Output& out, const month::DayDates& day, const month::Event& event,
-                bool english) {
+void writeEvent(Output& out, const month::DayDates& day, const month::Event& event, bool english) {
     const std::string shamsi = cal::formatDate(day.shamsi);
     const std::string miladi = cal::formatDate(day.miladi);
     const std::string qamari = day.hasQamari() ? cal::formatDate(day.qamari) : std::string();

@@ -221,8 +221,7 @@ int RunMonth(const CommandLine& line, const Streams& io, const Moment& now) {
         for (int column = 0; column < kDaysInWeek; ++column) {
             const month::CellView& cell = view.cells[week * kDaysInWeek + column];
             texts[column] = cell.inMonth ? output.text(cell.shamsiDay) : std::string();
-            columns[column] =
-                cell.inMonth ? Column{texts[column], styleOf(cell, marks)} : Column{};
+            columns[column] = cell.inMonth ? Column{texts[column], styleOf(cell, marks)} : Column{};
         }
         out += gridLine(columns, rightToLeft);
         out += '\n';

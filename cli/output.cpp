@@ -115,7 +115,6 @@ std::optional<std::string> OutputOptionsProblem(const CommandLine& line) {
     return std::nullopt;
 }
 
-
 namespace {
 
 // Writes text at to as AppendText appends it and returns the end; to has room for

@@ -59,7 +59,9 @@ class Output {
     const std::optional<DateFormat>& format() const { return format_; }
 
     // One line: the fields' texts separated by tabs, or a JSON object of their names.
-    void record(std::initializer_list<Field> fields) { record(std::span(fields.begin(), fields.size())); }
+    void record(std::initializer_list<Field> fields) {
+        record(std::span(fields.begin(), fields.size()));
+    }
     void record(std::span<const Field> fields);
     // The same appended to out, line end included.
     void appendRecord(std::string& out, std::span<const Field> fields);

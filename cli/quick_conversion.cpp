@@ -84,7 +84,7 @@ static_assert(2 * (2 * kYearBytes + kFormattedRoom + 5 * QuickConversion::kPiece
 // The joints of the line: tabs, or the members of a JSON object.
 std::array<QuickConversion::Piece, 6> jointsOf(bool json) {
     if (!json) {
-        return {QuickConversion::Piece::of(""), QuickConversion::Piece::of("\t"),
+        return {QuickConversion::Piece::of(""),   QuickConversion::Piece::of("\t"),
                 QuickConversion::Piece::of("\t"), QuickConversion::Piece::of("\t"),
                 QuickConversion::Piece::of("\t"), QuickConversion::Piece::of("\n")};
     }
@@ -99,6 +99,17 @@ std::array<QuickConversion::Piece, 6> jointsOf(bool json) {
     }
     joints.back() = QuickConversion::Piece::of("\"}\n");
     return joints;
+}
+
+// Writes the digits of a number's text as Persian digits at out and returns the end.
+char* persianDigitsOf(char* out, std::string_view digits) {
+    for (const char c : digits) {
+        // U+06F0 + n is the two bytes DB, B0 + n in UTF-8.
+        out[0] = '\xDB';
+        out[1] = static_cast<char>(0xB0 + (c - '0'));
+        out += 2;
+    }
+    return out;
 }
 
 // Writes the ASCII digits of start..end as Persian digits, in place from the end (the line has
@@ -126,6 +137,24 @@ char* put(char* out, const QuickConversion::Piece& piece) {
     return out + piece.size;
 }
 
+// A format the quick line can write: short enough for its room, and in JSON with no text of its
+// own that JSON escapes (such a format's lines go the model's way).
+bool formatFits(const QuickStyle& style) {
+    if (!style.format)
+        return true;
+    if (style.format->mostBytes() > QuickConversion::kMaxFormattedBytes)
+        return false;
+    if (!style.json)
+        return true;
+    for (std::string_view literal : style.format->literals()) {
+        std::string escaped;
+        AppendText(escaped, literal, Digits::AsWritten, true);
+        if (escaped != literal)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QuickConversion::QuickConversion(Command command, Language language, const QuickStyle& style)
@@ -133,6 +162,7 @@ QuickConversion::QuickConversion(Command command, Language language, const Quick
       style_(style),
       resultCalendar_(CalendarsOf(command).result),
       joints_(jointsOf(style.json)),
+      formatFits_(formatFits(style)),
       weekdays_(piecesOf(WeekdayNamesOf(command, language))),
       months_(piecesOf(MonthNamesOf(CalendarsOf(command).result))),
       leapMark_(Piece::of(command_texts::kLeapMark)) {}
@@ -140,10 +170,9 @@ QuickConversion::QuickConversion(Command command, Language language, const Quick
 char* QuickConversion::convert(std::string_view line, char* out) const {
     DateTriple typed;
     Conversion conversion;
-    if (!readPlainDate(line, typed) || !plain_.convert(typed, conversion))
+    if (!formatFits_ || !readPlainDate(line, typed) || !plain_.convert(typed, conversion))
         return nullptr;
     const cal::Ymd& result = *conversion.result;
-    char* const start = out;
 
     char year[kYearBytes];
     const auto yearLength = static_cast<std::size_t>(cal::writeNumber(year, result.year, 1) - year);
@@ -152,28 +181,27 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
 
     out = put(out, joints_[0]);
     if (style_.format) {
-        formatted_.clear();
-        style_.format->writeDate(formatted_, result.year, result.month, result.day,
-                                 resultCalendar_, style_.english);
-        if (formatted_.size() > kMaxFormattedBytes)
-            return nullptr;
-        if (style_.json) {
-            // The format's own text may hold what JSON escapes: such a line goes the model's way.
-            escaped_.clear();
-            AppendText(escaped_, formatted_, Digits::AsWritten, true);
-            if (escaped_ != formatted_)
-                return nullptr;
-        }
-        std::memcpy(out, formatted_.data(), formatted_.size());
-        out += formatted_.size();
-    } else {
-        // The result, "%d/%.2d/%.2d".
+        char* const formatted = out;
+        out = style_.format->writeDate(out, result.year, result.month, result.day, resultCalendar_,
+                                       style_.english);
+        if (style_.persianDigits)
+            out = withPersianDigits(formatted, out);
+    } else if (!style_.persianDigits) {
+        // The result, "%d/%.2d/%.2d"; the year is written once and copied twice.
         std::memcpy(out, year, kYearBytes);
         out += yearLength;
         *out++ = '/';
         out = cal::writeNumber(out, result.month, 2);
         *out++ = '/';
         out = cal::writeNumber(out, result.day, 2);
+    } else {
+        out = persianDigitsOf(out, {year, yearLength});
+        *out++ = '/';
+        char month[2];
+        cal::writeNumber(month, result.month, 2);
+        out = persianDigitsOf(out, {month, 2});
+        *out++ = '/';
+        out = persianDigitsOf(out, {day, 2});
     }
     out = put(out, joints_[1]);
 
@@ -187,13 +215,18 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
     out = put(out, joints_[4]);
 
     // The balloon: the day's two digits, the month's name, the year.
-    std::memcpy(out, day, 2);
-    out += 2;
-    out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
-    std::memcpy(out, year, kYearBytes);
-    out += yearLength;
-    out = put(out, joints_[5]);
-    return style_.persianDigits ? withPersianDigits(start, out) : out;
+    if (style_.persianDigits) {
+        out = persianDigitsOf(out, {day, 2});
+        out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
+        out = persianDigitsOf(out, {year, yearLength});
+    } else {
+        std::memcpy(out, day, 2);
+        out += 2;
+        out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
+        std::memcpy(out, year, kYearBytes);
+        out += yearLength;
+    }
+    return put(out, joints_[5]);
 }
 
 }  // namespace tarvex::cli

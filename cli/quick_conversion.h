@@ -34,8 +34,8 @@ class QuickConversion {
     // The most one line's output takes, with the room its fixed-size copies write past the end
     // and the room its digits take when they are written Persian.
     static constexpr std::size_t kMaxLineBytes = 2048;
-    // The longest formatted result the quick line takes.
-    static constexpr std::size_t kMaxFormattedBytes = 128;
+    // The most bytes of a format the quick line takes.
+    static constexpr std::size_t kMaxFormattedBytes = 256;
 
     // A name or mark padded to a fixed size, so that it is copied in one fixed-size move; size
     // says how much of it counts.
@@ -55,8 +55,8 @@ class QuickConversion {
     QuickConversion(Command command, Language language, const QuickStyle& style = {});
 
     // Writes the line's five fields and its line end at out (room for kMaxLineBytes) and returns
-    // the end of what it wrote, or nullptr for a line it leaves to the model (also a formatted
-    // result too long for the line, or holding what JSON escapes).
+    // the end of what it wrote, or nullptr for a line it leaves to the model (every line, under
+    // a format too long for the line or with text of its own that JSON escapes).
     char* convert(std::string_view line, char* out) const;
 
   private:
@@ -67,9 +67,8 @@ class QuickConversion {
     QuickStyle style_;
     Calendar resultCalendar_;
     std::array<Piece, kJoints> joints_;
-    // Room for a formatted result and its JSON form, kept from line to line.
-    mutable std::string formatted_;
-    mutable std::string escaped_;
+    // The format, if any, is one the quick line writes.
+    bool formatFits_;
     std::array<Piece, 7> weekdays_;
     std::array<Piece, 12> months_;
     Piece leapMark_;

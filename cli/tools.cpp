@@ -24,14 +24,13 @@ int runSerialDate(const CommandLine& line, const Streams& io, SerialTool tool,
     const SerialOutcome outcome = RunSerialTool(tool, fields);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    Output(line, io).record({{"date", outcome.result, Calendar::Miladi},
-                             {"weekday", outcome.balloon}});
+    Output(line, io).record(
+        {{"date", outcome.result, Calendar::Miladi}, {"weekday", outcome.balloon}});
     return kExitOk;
 }
 
 // The texts of a calendar's line of today ("1403/01/02  شمسي  "): the date and the calendar's name.
-void todayLine(Output& out, std::string_view name, const std::string& text,
-               Calendar calendar) {
+void todayLine(Output& out, std::string_view name, const std::string& text, Calendar calendar) {
     const auto fields = PaddedFields(text);
     if (out.json()) {
         out.record({{name, fields.empty() ? std::string_view() : fields.front(), calendar}});

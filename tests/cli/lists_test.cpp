@@ -20,9 +20,8 @@ TEST(CliLists, LinesOfEachList) {
     EXPECT_EQ(lineCount(runCli({"leap", "shamsi"}).out), 969u);
     EXPECT_EQ(runCli({"leap", "qamari"}).out.substr(0, 5), "2\n5\n7");
     EXPECT_EQ(lineCount(runCli({"year", "shamsi", "1404"}).out), 366u);
-    EXPECT_EQ(
-        runCli({"year", "shamsi", "۱۴۰۴", "--lang", "1"}).out.rfind("Tursday\t۱۴۰۴/1/1\n", 0),
-        0u);
+    EXPECT_EQ(runCli({"year", "shamsi", "۱۴۰۴", "--lang", "1"}).out.rfind("Tursday\t۱۴۰۴/1/1\n", 0),
+              0u);
     EXPECT_EQ(runCli({"year", "miladi", "1984"}).out.rfind("يکشنبه\t1984/01/01\n", 0), 0u);
     const auto fridays = runCli({"table", "1403", "--weekday", "جمعه"});
     EXPECT_EQ(fridays.status, 0);

@@ -98,8 +98,7 @@ TEST_F(CliOutput, DigitsFollowTheOption) {
          "۲۰۲۴/۰۳/۲۰\tچهارشنبه\t\tکبيسه\t۲۰مارس۲۰۲۴\n"},
         {{"convert", "shamsi-miladi", "1403/01/01", "--digits", "latin"},
          "2024/03/20\tچهارشنبه\t\tکبيسه\t20مارس2024\n"},
-        {{"diff", "1403/01/01", "1404/02/03", "--digits", "persian"},
-         "۳۹۸\t۱\t۱\t۲\t۵۶\t۶\n"},
+        {{"diff", "1403/01/01", "1404/02/03", "--digits", "persian"}, "۳۹۸\t۱\t۱\t۲\t۵۶\t۶\n"},
         {{"add", "1403/06/31", "1", "month", "--digits", "persian", "--json"},
          "{\"date\":\"۱۴۰۳/۰۷/۳۰\",\"weekday\":\"دوشنبه\"}\n"},
         {{"day-of", "2000/01/01", "--digits", "persian"}, "۷۳۰۱۲۰\n"},
@@ -245,12 +244,11 @@ TEST(JsonText, EscapesAndDigits) {
 
 TEST_F(CliOutput, JsonKeepsATitleWhole) {
     const std::string title = "say \"hi\"\\\there\x01";
-    const auto r = runCli({"--now", kNow, "ics", "1403/01/01", "--years", "1", "--json", "--title",
-                           title});
-    EXPECT_EQ(r.out,
-              "{\"uid\":\"shamsi-1403-1-1-" + r.out.substr(r.out.find("1-1-") + 4, 16) +
-                  "@tarvex\",\"date\":\"2024/03/20\",\"title\":\"say \\\"hi\\\"\\\\\\there"
-                  "\\u0001\"}\n");
+    const auto r =
+        runCli({"--now", kNow, "ics", "1403/01/01", "--years", "1", "--json", "--title", title});
+    EXPECT_EQ(r.out, "{\"uid\":\"shamsi-1403-1-1-" + r.out.substr(r.out.find("1-1-") + 4, 16) +
+                         "@tarvex\",\"date\":\"2024/03/20\",\"title\":\"say \\\"hi\\\"\\\\\\there"
+                         "\\u0001\"}\n");
 }
 
 TEST_F(CliOutput, ConvertRefusalsInJson) {
@@ -278,7 +276,8 @@ TEST_F(CliOutput, SaveKeepsTheWindowsBytes) {
         all << in.rdbuf();
         return all.str();
     };
-    const std::vector<Words> saves = {{"year", "shamsi", "1403"}, {"table", "1403"}, {"leap", "shamsi"}};
+    const std::vector<Words> saves = {
+        {"year", "shamsi", "1403"}, {"table", "1403"}, {"leap", "shamsi"}};
     for (const Words& words : saves) {
         const std::string plain = (folder / "plain").string();
         const std::string styled = (folder / "styled").string();
@@ -304,7 +303,7 @@ TEST(CliOutputOptions, MistakesAreUsageErrors) {
         {"year", "shamsi", "1403", "--format", "%-B"},
         {"iso", "2024", "1", "1", "--format", "%Y"},
         {"leap", "shamsi", "--format", "%Y"},  // no date to format
-        {"--json", "zodiac"},                 // an output option goes after the command
+        {"--json", "zodiac"},                  // an output option goes after the command
     };
     for (const Words& words : mistakes) {
         const auto r = runCli(words);
