@@ -45,18 +45,6 @@ void WriteLine(std::FILE* stream, std::string_view text) {
     std::fputc('\n', stream);
 }
 
-std::string Tabbed(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first)
-            line += '\t';
-        line += field;
-        first = false;
-    }
-    return line;
-}
-
 void StreamReporter::report(std::string_view message) {
     WriteLine(stream_, message);
     std::fflush(stream_);

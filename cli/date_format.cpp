@@ -245,6 +245,13 @@ std::vector<std::string_view> DateFormat::literals() const {
 char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Calendar calendar,
                             bool english) const {
     const Written date{year, month, day};
+    // The day count, for the weekday and the day of the year: found once, when first asked.
+    std::optional<std::int64_t> absolute;
+    const auto dayCount = [&] {
+        if (!absolute)
+            absolute = dayOf(date, calendar);
+        return *absolute;
+    };
     for (const Part& part : parts_) {
         switch (part.piece) {
             case Piece::Literal:
@@ -268,13 +275,13 @@ char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Ca
                 out = put(out, monthName(date.month, calendar));
                 break;
             case Piece::WeekdayName:
-                out = put(out, weekdayName(dayOf(date, calendar), calendar, english));
+                out = put(out, weekdayName(dayCount(), calendar, english));
                 break;
             case Piece::DayOfYear:
             case Piece::DayOfYearPlain: {
                 // Day 1 is the first of the year's first month.
                 const std::int64_t first = dayOf({date.year, 1, 1}, calendar);
-                out = cal::writeNumber(out, dayOf(date, calendar) - first + 1,
+                out = cal::writeNumber(out, dayCount() - first + 1,
                                        part.piece == Piece::DayOfYear ? kDayOfYearDigits : 1);
                 break;
             }

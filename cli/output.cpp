@@ -166,25 +166,6 @@ char* writeText(char* to, std::string_view text, Digits digits, bool json) {
     return to;
 }
 
-// The same for a clean text (see Field): only its digits can change.
-char* writeCleanText(char* to, std::string_view text, Digits digits) {
-    if (digits != Digits::Persian) {
-        // A clean text's digits are ASCII: Latin is how it stands.
-        std::memcpy(to, text.data(), text.size());
-        return to + text.size();
-    }
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            to[0] = static_cast<char>(kPersianDigitLead);
-            to[1] = static_cast<char>(kPersianDigitZero + (c - '0'));
-            to += 2;
-        } else {
-            *to++ = c;
-        }
-    }
-    return to;
-}
-
 char* put(char* to, std::string_view text) {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
@@ -260,11 +241,7 @@ void Output::appendRecord(std::string& out, std::span<const Field> fields) {
             to = put(to, field.name);
             to = put(to, "\":\"");
         }
-        // A formatted date holds the format's literal text, which may hold anything.
-        if (field.clean && !(format_ && field.date))
-            to = writeCleanText(to, texts[i], digits_);
-        else
-            to = writeText(to, texts[i], digits_, json_);
+        to = writeText(to, texts[i], digits_, json_);
         if (json_)
             *to++ = '"';
     }

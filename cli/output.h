@@ -24,13 +24,11 @@ enum class Digits {
 };
 
 // A field of a line: its JSON member name, its text, and for a date the calendar it is of, so
-// that --format can write it. clean marks a text made only of the program's own names and
-// numbers: UTF-8 with nothing JSON escapes, so that it is copied as it is.
+// that --format can write it.
 struct Field {
     std::string_view name;
     std::string_view text;
     std::optional<Calendar> date = std::nullopt;
-    bool clean = false;
 };
 
 // The problem with a command line's --digits or --format, if any (said as a usage error).
