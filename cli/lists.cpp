@@ -31,7 +31,7 @@ using LineWriter = std::function<void(Output&, std::string_view)>;
 // The lines to standard output, or into the file as the window's save writes it (the window's
 // layout, byte for byte).
 int emit(const CommandLine& command, const Streams& io, const std::vector<std::string>& lines,
-         const ListFileDefaults& defaults, const LineWriter& write) {
+         const ListFileDefaults& defaults, const LineWriter& write, bool english = false) {
     const std::optional<std::string_view>& save = command.save;
     if (save) {
         const auto failure =
@@ -42,7 +42,7 @@ int emit(const CommandLine& command, const Streams& io, const std::vector<std::s
         }
         return kExitOk;
     }
-    Output out(command, io);
+    Output out(command, io, english);
     for (const std::string& line : lines) write(out, line);
     return kExitOk;
 }
@@ -122,7 +122,8 @@ int RunYear(const CommandLine& line, const Streams& io) {
     // Each line is the weekday and the date.
     const std::array<Field, 2> columns = {{{"weekday", {}}, {"date", {}, calendar}}};
     return emit(line, io, textsOf(*outcome.lines), *defaults,
-                [&](Output& out, std::string_view text) { columnsLine(out, text, columns); });
+                [&](Output& out, std::string_view text) { columnsLine(out, text, columns); },
+                language->englishLabels());
 }
 
 int RunTable(const CommandLine& line, const Streams& io) {
