@@ -121,9 +121,10 @@ int RunYear(const CommandLine& line, const Streams& io) {
         return Refuse(io, *outcome.message);
     // Each line is the weekday and the date.
     const std::array<Field, 2> columns = {{{"weekday", {}}, {"date", {}, calendar}}};
-    return emit(line, io, textsOf(*outcome.lines), *defaults,
-                [&](Output& out, std::string_view text) { columnsLine(out, text, columns); },
-                language->englishLabels());
+    return emit(
+        line, io, textsOf(*outcome.lines), *defaults,
+        [&](Output& out, std::string_view text) { columnsLine(out, text, columns); },
+        language->englishLabels());
 }
 
 int RunTable(const CommandLine& line, const Streams& io) {
