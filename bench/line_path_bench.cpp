@@ -1,18 +1,32 @@
 // The convert line path inside one process: tarvex-cli's convert (its command line, block reads,
 // the quick line way, the output buffer) and the tight filter over the same files of dates, one
 // direction at a time, the output thrown away; tarvex-cli also over the same dates written in
-// Persian and in Arabic-Indic digits. bench/line-path writes the files and runs it.
+// Persian and in Arabic-Indic digits, and with each way of writing its lines (--json, --format,
+// --digits persian). bench/line-path writes the files and runs it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/tight_filter.h"
 #include "cli/cli.h"
 
 namespace {
+
+// convert's ways of writing a line, each measured on the same files as the plain lines.
+struct OutputVariant {
+    std::string_view name;
+    std::vector<std::string_view> options;
+};
+const std::vector<OutputVariant> kVariants = {
+    {"tarvex-cli-json", {"--json"}},
+    {"tarvex-cli-format", {"--format", "%Y-%m-%d"}},
+    {"tarvex-cli-format-names", {"--format", "%A %-d %B %Y"}},
+    {"tarvex-cli-persian-digits", {"--digits", "persian"}},
+};
 
 constexpr std::string_view kDirections[] = {
     "shamsi-miladi", "miladi-shamsi", "shamsi-qamari",
@@ -93,6 +107,18 @@ int main(int argc, char** argv) {
         }
         const std::string path = inputFile(folder, direction, "");
         const std::int64_t lines = countLines(path);
+        for (const OutputVariant& variant : kVariants) {
+            benchmark::RegisterBenchmark(
+                ("lines/" + std::string(variant.name) + "/" + name).c_str(),
+                [=](benchmark::State& state) {
+                    overFile(state, path, lines, [&](std::FILE* in, std::FILE* out) {
+                        std::vector<std::string_view> args = {"convert", direction};
+                        args.insert(args.end(), variant.options.begin(), variant.options.end());
+                        return tarvex::cli::Run(args, {in, out, stderr}) == tarvex::cli::kExitOk;
+                    });
+                })
+                ->Unit(benchmark::kMillisecond);
+        }
         const int filterDirection = tight_filter_direction(name.c_str());
         benchmark::RegisterBenchmark(("lines/tight-filter/" + name).c_str(), [=](benchmark::State&
                                                                                      state) {

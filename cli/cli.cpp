@@ -11,6 +11,7 @@
 
 #include "calendar/rules.h"
 #include "cli/command_table.h"
+#include "cli/output.h"
 #include "cli/rule_names.h"
 #include "tarvex/version.h"
 
@@ -42,18 +43,6 @@ void write(std::FILE* stream, std::string_view text) {
 void WriteLine(std::FILE* stream, std::string_view text) {
     write(stream, text);
     std::fputc('\n', stream);
-}
-
-std::string Tabbed(std::initializer_list<std::string_view> fields) {
-    std::string line;
-    bool first = true;
-    for (std::string_view field : fields) {
-        if (!first)
-            line += '\t';
-        line += field;
-        first = false;
-    }
-    return line;
 }
 
 void StreamReporter::report(std::string_view message) {
@@ -166,6 +155,9 @@ struct Parsed {
     std::string in;
     bool strict = false;
     std::string saveEncoding;
+    bool json = false;
+    std::string digits;
+    std::string format;
 };
 
 void declareOptions(CLI::App& app, Parsed& parsed) {
@@ -183,6 +175,13 @@ void declareOptions(CLI::App& app, Parsed& parsed) {
     for (const Subcommand& command : Subcommands()) {
         CLI::App* sub = app.add_subcommand(std::string(command.name));
         sub->add_option("words", parsed.words);
+        const unsigned options = command.options | kEveryCommand;
+        if (options & kJson)
+            sub->add_flag("--json", parsed.json);
+        if (options & kDigits)
+            sub->add_option("--digits", parsed.digits);
+        if (options & kFormat)
+            sub->add_option("--format", parsed.format);
         if (command.options & kLang)
             everyValue(sub->add_option("--lang", parsed.langs));
         if (command.options & kSave)
@@ -239,11 +238,21 @@ int runCommand(const CLI::App& chosen, const Parsed& parsed, const Streams& io,
     const Subcommand& command = *findCommand(chosen.get_name());
     const std::vector<std::string_view> words(parsed.words.begin(), parsed.words.end());
     const std::vector<std::string_view> langs(parsed.langs.begin(), parsed.langs.end());
-    CommandLine line{command.name, words, {}, {}, {}, {}, {}, {}, parsed.daylight, {}, false, {}};
+    CommandLine line{};
+    line.name = command.name;
+    line.words = words;
+    line.daylight = parsed.daylight;
     // An option the command does not take is not in its parser at all.
     const auto given = [&](CommandOption option, const char* name) {
-        return (command.options & option) != 0 && chosen.count(name) > 0;
+        return ((command.options | kEveryCommand) & option) != 0 && chosen.count(name) > 0;
     };
+    line.json = given(kJson, "--json");
+    if (given(kDigits, "--digits"))
+        line.digits = parsed.digits;
+    if (given(kFormat, "--format"))
+        line.format = parsed.format;
+    if (const auto problem = OutputOptionsProblem(line))
+        return UsageError(io, *problem, command.name);
     if (given(kLang, "--lang"))
         line.langs = langs;
     if (given(kSave, "--save"))

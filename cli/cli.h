@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +52,11 @@ struct CommandLine {
     bool strict = false;
     // --save-encoding, the last one given.
     std::optional<std::string_view> saveEncoding;
+    // How standard output is written (cli/output.h): --json, --digits and --format, the last
+    // one given of each.
+    bool json = false;
+    std::optional<std::string_view> digits;
+    std::optional<std::string_view> format;
 };
 
 // args excludes the program name.
@@ -87,8 +91,6 @@ int UsageError(const Streams& io, std::string_view problem, std::string_view com
 
 // Writes text and a line end.
 void WriteLine(std::FILE* stream, std::string_view text);
-// The fields as one line, separated by tabs.
-std::string Tabbed(std::initializer_list<std::string_view> fields);
 // Writes the program's refusal on standard error and returns kExitRefused.
 int Refuse(const Streams& io, std::string_view message);
 

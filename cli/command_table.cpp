@@ -31,6 +31,24 @@ constexpr std::string_view kUsageTail =
     "  --version\n"
     "      Shows the program's name and version.\n"
     "\n"
+    "How standard output is written, after any command's name:\n"
+    "  --json\n"
+    "      Each line as one JSON object (docs/cli-json.md names the members); a line convert\n"
+    "      refuses is an object with an \"error\" member. Refusals stay on standard error.\n"
+    "  --digits persian|latin\n"
+    "      Numbers in Persian digits (U+06F0 to U+06F9) or in 0 to 9; without it each text\n"
+    "      keeps the digits it is written with. A --save file keeps its own.\n"
+    "  --format FMT\n"
+    "      Dates written by FMT, on the commands that write one (convert, cross, daynum,\n"
+    "      nth, today, future, add, year, table, events, rules-diff), in the date's own\n"
+    "      calendar: %Y year, %m month (01-12), %-m month (1-12), %d day (01-31), %-d day\n"
+    "      (1-31), %B month name, %A weekday name (English where --lang makes the command's\n"
+    "      weekdays English), %j day of the year (001-366), %-j the same unpadded, %% a %;\n"
+    "      anything else is copied. --format iso is YYYY-MM-DD (at least four digits of\n"
+    "      year). On iso, only --format iso is taken: the ISO 8601 week date, 2024-W12-3.\n"
+    "Fields are separated by a tab and no line ends in blanks; the month grid keeps its\n"
+    "columns.\n"
+    "\n"
     "--save FILE writes the lines into FILE as the window's save does: the leap lists as one\n"
     "byte a character, the others as counted UTF-16 text; FILE is replaced whole or not at all.\n"
     "A symbolic link is followed as the kernel follows it (not another user's link in a shared\n"
@@ -38,8 +56,9 @@ constexpr std::string_view kUsageTail =
     "device) is refused, and so is a file you may not write, as the shell refuses it (the\n"
     "superuser may write any); a file with other hard links is written in place, so that\n"
     "every name shows the new list, and only when the size limit and the free space take it.\n"
-    "--save-encoding utf-8 saves the same lines as UTF-8 text, each ended by LF (the lines\n"
-    "standard output shows; ics saves its file as it is, UTF-8 with CR LF, either way).\n"
+    "--save-encoding utf-8 saves the same lines as UTF-8 text, each ended by LF, in the\n"
+    "window's columns (standard output has the same fields between tabs); ics saves its file\n"
+    "as it is, UTF-8 with CR LF, either way.\n"
     "\n"
     "--now MOMENT fixes the current moment for the commands that read the clock; MOMENT is\n"
     "ISO 8601, for example 2024-03-20T23:30:00Z or 2024-03-20T12:00:00+03:30. Local time is\n"
@@ -74,50 +93,50 @@ constexpr Subcommand kSubcommands[] = {
      "and 'line too long'. Exit status 0 when every date converted, 1 when any was\n"
      "refused, 4 when standard input could not be read. --strict reads each DATE as the\n"
      "main window reads it.\n",
-     RunConvert, nullptr, kLang | kStrict},
+     RunConvert, nullptr, kLang | kStrict | kFormat},
     {"cross", "shamsi|qamari|miladi DATE [--strict]",
      "Converts DATE into the other two calendars: Shamsi, Qamari and Miladi fields,\n"
      "weekday, and the Shamsi, Qamari and Miladi leap marks, tab-separated. --strict reads\n"
      "DATE as the window reads it.\n",
-     RunCross, nullptr, kStrict},
+     RunCross, nullptr, kStrict | kFormat},
     {"daynum", "NUMBER",
      "The Miladi date of a day number (day 1 = 1 January of year 1), a tab, its weekday.\n",
-     RunDayNumber, nullptr, 0},
+     RunDayNumber, nullptr, kFormat},
     {"day-of", "DATE [--strict]",
      "The day number of a Miladi date. --strict reads DATE as the window reads it.\n", RunDayOf,
      nullptr, kStrict},
     {"iso", "YEAR MONTH DAY",
      "The ISO week date of a Miladi date, as week year-week-weekday (2020-53-5).\n", RunIso,
-     nullptr, 0},
+     nullptr, kFormat},
     {"nth", "N WEEKDAY MONTH YEAR",
      "The Nth WEEKDAY (0 Sunday to 6 Saturday, -1 for none) of a Miladi month:\n"
      "N = 1 the first, -1 the last. The date, a tab, its weekday.\n",
-     RunNth, nullptr, 0},
+     RunNth, nullptr, kFormat},
     {"world-clock", "[--daylight]",
      "Greenwich time, then the official time of 24 places, one per line.\n", nullptr, RunWorldClock,
      kDaylight},
     {"today", "",
      "Today's Shamsi, Qamari and Miladi lines, the days of the Shamsi year passed and\n"
      "left, the weekday and the animal of the year, one per line.\n",
-     nullptr, RunToday, 0},
+     nullptr, RunToday, kFormat},
     {"elapsed", "DATE HH:MM:SS [--strict]",
      "The seconds from a Shamsi date and time until now, a tab, the span in years. --strict\n"
      "reads DATE as the window reads it.\n",
      nullptr, RunElapsed, kStrict},
     {"future", "DAYS",
      "The date DAYS days after today, in the Shamsi, Qamari and Miladi calendars.\n", nullptr,
-     RunFuture, 0},
+     RunFuture, kFormat},
     {"leap", "shamsi|qamari|miladi [--save FILE [--save-encoding utf-8]]",
      "The leap years of a calendar, one per line; in the Shamsi list '*' marks a year five\n"
      "years after the leap year before it.\n",
      RunLeap, nullptr, kSave | kSaveEncoding},
     {"year", "shamsi|miladi YEAR [--lang N] [--save FILE [--save-encoding utf-8]]",
      "Every date of a year with its weekday, one per line; the year is copied as typed.\n", RunYear,
-     nullptr, kLang | kSave | kSaveEncoding},
+     nullptr, kLang | kSave | kSaveEncoding | kFormat},
     {"table", "YEAR [--weekday NAME] [--save FILE [--save-encoding utf-8]]",
      "Every day of a Shamsi year (or only its days of weekday NAME, as the filter writes\n"
      "it) with its Shamsi, Miladi and Qamari dates, after a header line.\n",
-     RunTable, nullptr, kWeekday | kSave | kSaveEncoding},
+     RunTable, nullptr, kWeekday | kSave | kSaveEncoding | kFormat},
     {"animal", "YEAR", "The animal of a Shamsi year.\n", RunAnimal, nullptr, 0},
     {"zodiac", "", "The twelve Shamsi months with their zodiac constellations.\n", RunZodiac,
      nullptr, 0},
@@ -131,7 +150,7 @@ constexpr Subcommand kSubcommands[] = {
      "umalqura, iran, iran-computed): each month of the Qamari years FROM to TO whose\n"
      "first day differs between them: year/month, the Miladi date of its first day under\n"
      "the first rule and under the second, tab-separated (the Qamari day offset left out).\n",
-     RunRulesDiff, nullptr, 0},
+     RunRulesDiff, nullptr, kFormat},
     {"month", "[YEAR MONTH] [--lang N]",
      "The Shamsi month YEAR/MONTH (this month without them) as a grid, as cal draws one:\n"
      "a line with the Shamsi month and year, one with the Miladi months and one with the\n"
@@ -157,7 +176,7 @@ constexpr Subcommand kSubcommands[] = {
      "force. Each malformed line of your file gives one line on standard error and is\n"
      "skipped. FROM and TO are days YYYY/MM/DD of years 1 to 4000, FROM not after TO;\n"
      "--strict reads them as the windows read a date.\n",
-     nullptr, RunEvents, kLang | kStrict},
+     nullptr, RunEvents, kLang | kStrict | kFormat},
     {"diff", "DATE DATE [--in shamsi|miladi|qamari] [--lang N] [--strict]",
      "The span from the first DATE to the second. A DATE is year/month/day, Shamsi, or\n"
      "the same after miladi:, qamari: or shamsi: (miladi:2024/03/20). One line, fields\n"
@@ -180,7 +199,7 @@ constexpr Subcommand kSubcommands[] = {
      "Qamari date, before 1 Muharram 1) is refused, as is an N that is not a whole number;\n"
      "--lang N: any N but 0 gives these two refusals in English. --strict reads DATE as the\n"
      "window reads it.\n",
-     RunAdd, nullptr, kLang | kStrict},
+     RunAdd, nullptr, kLang | kStrict | kFormat},
     {"ics",
      "DATE [--years N] [--title TEXT] [--strict] | --holidays YEAR [--lang N] "
      "[--save FILE [--save-encoding utf-8]]",
@@ -246,7 +265,7 @@ std::string CommandUsageText(const Subcommand& command) {
     appendIndented(text, command.help, kCommandIndent);
     text +=
         "\ntarvex-cli --help tells the global options (the moment and the calendar rules), how\n"
-        "dates may be typed, --save FILE and the exit statuses.\n";
+        "dates may be typed, --save FILE, --json, --digits, --format and the exit statuses.\n";
     return text;
 }
 

@@ -23,7 +23,13 @@ enum CommandOption : unsigned {
     kStrict = 1u << 8,    // --strict
     // --save-encoding ENCODING
     kSaveEncoding = 1u << 9,
+    kJson = 1u << 10,    // --json
+    kDigits = 1u << 11,  // --digits persian|latin
+    kFormat = 1u << 12,  // --format FMT
 };
+
+// The options every command takes: how standard output is written.
+constexpr unsigned kEveryCommand = kJson | kDigits;
 
 struct Subcommand {
     std::string_view name;

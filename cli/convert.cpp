@@ -12,6 +12,7 @@
 #include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/date_input.h"
+#include "cli/output.h"
 #include "cli/quick_conversion.h"
 #include "commands/conversions.h"
 #include "commands/language.h"
@@ -41,19 +42,23 @@ std::optional<Command> commandNamed(std::string_view direction) {
 
 // The longest line standard input may have: far longer than any date, short enough to hold.
 constexpr std::size_t kLongestLine = 4096;
+constexpr std::string_view kTooLong = "line too long";
 constexpr std::string_view kTooLongAnswer = "error\tline too long\n";
 
 // Writes each line's result into one large buffer: the quick way where it takes the line, the
 // model's conversion for every other line.
 class Converter {
   public:
-    Converter(Command command, Language language, bool strict, const Streams& io)
+    Converter(Command command, Language language, const CommandLine& line, const Streams& io)
         : command_(command),
           language_(language),
-          strict_(strict),
+          strict_(line.strict),
           io_(io),
           reporter_(io.err),
-          quick_(command, language),
+          output_(line, io, language.englishCommands()),
+          quick_(command, language, quickStyleOf(output_, language)),
+          styled_(line.json || line.digits || line.format),
+          resultCalendar_(CalendarsOf(command).result),
           out_(kOutputBytes) {}
     ~Converter() { flush(); }
 
@@ -77,7 +82,10 @@ class Converter {
     // A line too long to be a date: an error line in its place, and a word on standard error.
     void tooLong(std::uint64_t lineNumber) {
         anyRefused_ = true;
-        append(kTooLongAnswer);
+        if (styled_)
+            writeError(kTooLong);
+        else
+            append(kTooLongAnswer);
         std::fprintf(io_.err, "tarvex-cli: line %llu of standard input is longer than %zu bytes\n",
                      static_cast<unsigned long long>(lineNumber), kLongestLine);
     }
@@ -87,25 +95,66 @@ class Converter {
   private:
     static constexpr std::size_t kOutputBytes = std::size_t{1} << 20;
 
+    static constexpr std::size_t kFields = 5;
+
     void convertByModel(std::string_view line) {
         const ConversionOutcome outcome =
             RunConversion(command_, DateInput(line, strict_), language_, reporter_);
         if (outcome.failure) {
             anyRefused_ = true;
+            if (styled_) {
+                writeError(outcome.failure->message);
+                return;
+            }
             append("error\t");
             append(outcome.failure->message);
         } else {
             const ConversionTexts& t = outcome.texts;
             if (t.result.empty())
                 anyRefused_ = true;
-            for (const std::string* field :
-                 {&t.result, &t.weekday, &t.inputLeapMark, &t.resultLeapMark, &t.balloon}) {
-                if (field != &t.result)
+            const std::array<std::string_view, kFields> texts = {
+                t.result, t.weekday, t.inputLeapMark, t.resultLeapMark, t.balloon};
+            if (styled_) {
+                writeFields(texts);
+                return;
+            }
+            for (std::size_t i = 0; i < kFields; ++i) {
+                if (i > 0)
                     append("\t");
-                append(*field);
+                append(texts[i]);
             }
         }
         append("\n");
+    }
+
+    // The quick line written as the output options ask: as JSON, with Persian digits (Latin is
+    // how it writes them), its result by the format.
+    static QuickStyle quickStyleOf(const Output& output, Language language) {
+        return {output.json(), output.digits() == Digits::Persian,
+                output.format() ? &*output.format() : nullptr, language.englishCommands()};
+    }
+
+    // A result line of the model as --json, --digits and --format ask.
+    void writeFields(const std::array<std::string_view, kFields>& texts) {
+        std::array<Field, kFields> fields;
+        for (std::size_t i = 0; i < kFields; ++i) fields[i] = {kConvertFieldNames[i], texts[i]};
+        fields[0].date = resultCalendar_;
+        line_.clear();
+        output_.appendRecord(line_, fields);
+        append(line_);
+    }
+
+    // A refused line: 'error' and the message, or in JSON an object whose "error" is the message.
+    void writeError(std::string_view message) {
+        line_.clear();
+        if (output_.json()) {
+            const std::array<Field, 1> fields = {{{"error", message}}};
+            output_.appendRecord(line_, fields);
+        } else {
+            const std::array<Field, 2> fields = {{{"error", "error"}, {"message", message}}};
+            output_.appendRecord(line_, fields);
+        }
+        append(line_);
     }
 
     void append(std::string_view text) {
@@ -127,7 +176,12 @@ class Converter {
     bool strict_;
     const Streams& io_;
     StreamReporter reporter_;
+    Output output_;
     QuickConversion quick_;
+    // Any of --json, --digits or --format: each line of the model goes through output_.
+    bool styled_;
+    Calendar resultCalendar_;
+    std::string line_;
     std::vector<char> out_;
     std::size_t used_ = 0;
     bool anyRefused_ = false;
@@ -205,7 +259,7 @@ int RunConvert(const CommandLine& line, const Streams& io) {
             return UsageError(io, "--lang needs a whole number", line.name);
     }
     const Args dates = line.words.subspan(1);
-    Converter converter(*command, language, line.strict, io);
+    Converter converter(*command, language, line, io);
     int inputError = 0;
     if (dates.empty()) {
         inputError = convertStandardInput(converter, io.in);

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/date_input.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "commands/date_arithmetic.h"
 #include "commands/date_entry.h"
 
@@ -74,7 +75,12 @@ int RunDiff(const CommandLine& line, const Streams& io) {
     if (!span.value)
         return Refuse(io, span.message);
     const SpanTexts& t = *span.value;
-    WriteLine(io.out, Tabbed({t.days, t.years, t.months, t.restDays, t.weeks, t.weekRestDays}));
+    Output(line, io).record({{"days", t.days},
+                             {"years", t.years},
+                             {"months", t.months},
+                             {"month_days", t.restDays},
+                             {"weeks", t.weeks},
+                             {"week_days", t.weekRestDays}});
     return kExitOk;
 }
 
@@ -96,7 +102,8 @@ int RunAdd(const CommandLine& line, const Streams& io) {
         RunDateAdd(date->calendar, date->text, Utf8ToUtf16(args[1]), *unit, false, *language);
     if (!moved.value)
         return Refuse(io, moved.message);
-    WriteLine(io.out, Tabbed({moved.value->date, moved.value->weekday}));
+    Output(line, io, language->englishCommands())
+        .record({{"date", moved.value->date, date->calendar}, {"weekday", moved.value->weekday}});
     return kExitOk;
 }
 

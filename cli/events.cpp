@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "cli/date_input.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
 #include "month/month_page.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kMonthsInYear = 12;
 // The pages are built for their events only: no day of them is today.
 constexpr std::int64_t kNoToday = std::numeric_limits<std::int64_t>::min();
-// The lines go out in blocks of about this many bytes: the whole range makes megabytes.
-constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
 // A Shamsi date read as the date fields read one (year, month and day by position, Persian and
 // Arabic-Indic digits as digits; leniently unless strict), when it is a day of years 1 to 4000
@@ -45,20 +44,16 @@ std::optional<std::int64_t> readShamsiDay(std::string_view word, const cal::Rule
     return cal::daysFromShamsi(rules, date.year, date.month, date.day);
 }
 
-void appendEvent(std::string& out, const month::DayDates& day, const month::Event& event,
-                 bool english) {
-    out += cal::formatDate(day.shamsi);
-    out += '\t';
-    out += cal::formatDate(day.miladi);
-    out += '\t';
-    if (day.hasQamari())
-        out += cal::formatDate(day.qamari);
-    out += '\t';
-    // As the events file writes it.
-    out += event.holiday ? '1' : '0';
-    out += '\t';
-    out += english ? event.englishTitle : event.persianTitle;
-    out += '\n';
+void writeEvent(Output& out, const month::DayDates& day, const month::Event& event, bool english) {
+    const std::string shamsi = cal::formatDate(day.shamsi);
+    const std::string miladi = cal::formatDate(day.miladi);
+    const std::string qamari = day.hasQamari() ? cal::formatDate(day.qamari) : std::string();
+    out.record({{"shamsi", shamsi, Calendar::Shamsi},
+                {"miladi", miladi, Calendar::Miladi},
+                {"qamari", qamari, Calendar::Qamari},
+                // As the events file writes it.
+                {"holiday", event.holiday ? "1" : "0"},
+                {"title", english ? event.englishTitle : event.persianTitle}});
 }
 
 }  // namespace
@@ -101,7 +96,7 @@ int RunEvents(const CommandLine& line, const Streams& io, const Moment& now) {
     const cal::Ymd first = cal::shamsiFromDays(rules, from);
     const cal::Ymd last = cal::shamsiFromDays(rules, to);
     month::MonthPage page;
-    std::string out;
+    Output out(line, io, english);
     // Page by page from FROM's month to TO's, the days of each month in order.
     for (std::int64_t index = first.year * kMonthsInYear + (first.month - 1);
          index <= last.year * kMonthsInYear + (last.month - 1); ++index) {
@@ -113,15 +108,10 @@ int RunEvents(const CommandLine& line, const Streams& io, const Moment& now) {
                 continue;
             for (int e = 0; e < cell.eventCount; ++e) {
                 const std::uint16_t event = page.events[cell.firstEvent + e];
-                appendEvent(out, cell.dates, events.index.events()[event], english);
+                writeEvent(out, cell.dates, events.index.events()[event], english);
             }
         }
-        if (out.size() >= kOutputBlock) {
-            std::fwrite(out.data(), 1, out.size(), io.out);
-            out.clear();
-        }
     }
-    std::fwrite(out.data(), 1, out.size(), io.out);
     return kExitOk;
 }
 

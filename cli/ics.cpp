@@ -5,13 +5,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/date_text.h"
+#include "calendar/miladi_rule.h"
 #include "calendar/range.h"
 #include "calendar/rules.h"
 #include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/date_input.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "cli/save_file.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
@@ -21,6 +25,9 @@ namespace tarvex::cli {
 
 namespace {
 
+LocalDateTime stampOf(const Moment& now) {
+    return now.utc;
+}
 // A whole number of ASCII digits, or none.
 std::optional<std::int64_t> readCount(std::string_view text) {
     std::int64_t value = 0;
@@ -33,16 +40,24 @@ std::optional<std::int64_t> readCount(std::string_view text) {
 
 // The file on standard output, or saved whole in place of FILE. It is UTF-8 text already, so
 // --save-encoding utf-8 saves it as it is: its CR LF line ends are the format's (RFC 5545), which
-// calendar programs may insist on.
-int emit(const Streams& io, const std::string& file, const CommandLine& line) {
+// calendar programs may insist on. With --json standard output has the events instead, one
+// object each: the file's own format keeps its digits.
+int emit(const CommandLine& line, const Streams& io, const std::vector<month::IcsEvent>& events,
+         const Moment& now) {
+    const std::string file = month::IcsFile(events, stampOf(now));
     if (line.save)
         return SaveWhole(io, *line.save, file);
-    std::fwrite(file.data(), 1, file.size(), io.out);
+    if (!line.json) {
+        std::fwrite(file.data(), 1, file.size(), io.out);
+        return kExitOk;
+    }
+    Output out(line, io);
+    for (const month::IcsEvent& event : events) {
+        out.record({{"uid", event.uid},
+                    {"date", cal::formatDate(cal::miladiFromDays(event.day))},
+                    {"title", event.title}});
+    }
     return kExitOk;
-}
-
-LocalDateTime stampOf(const Moment& now) {
-    return now.utc;
 }
 
 int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
@@ -57,7 +72,7 @@ int runHolidays(const CommandLine& line, const Streams& io, const Moment& now) {
     const month::ProgramEvents events = LoadEventsTellingProblems(io);
     const auto holidays =
         month::HolidayEvents(cal::rulesInForce(), events.index, *year, language->englishLabels());
-    return emit(io, month::IcsFile(holidays, stampOf(now)), line);
+    return emit(line, io, holidays, now);
 }
 
 }  // namespace
@@ -108,7 +123,7 @@ int RunIcs(const CommandLine& line, const Streams& io, const Moment& now) {
                               " years lie past the end of the program's range (Shamsi year "
                               "4000) and are left out");
     }
-    return emit(io, month::IcsFile(month::YearlyEvents(date, occurrences), stampOf(now)), line);
+    return emit(line, io, month::YearlyEvents(date, occurrences), now);
 }
 
 }  // namespace tarvex::cli

@@ -1,5 +1,7 @@
 // tarvex-cli's lists: the leap-year lists, the year day lists, the all-dates table, the animal of
 // a year, the zodiac months and the year-detail texts, each on its window's model.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "cli/save_file.h"
 #include "commands/command_texts.h"
 #include "commands/date_entry.h"
@@ -22,14 +25,42 @@ namespace tarvex::cli {
 
 namespace {
 
+// How one line of a list goes to standard output.
+using LineWriter = std::function<void(Output&, std::string_view)>;
+
 // The lines to standard output, or into the file as the window's save writes it (or as UTF-8
 // text, as --save-encoding asks).
-int emit(const Streams& io, const std::vector<std::string>& lines, const CommandLine& line,
-         SaveEncoding encoding, const ListFileDefaults& defaults) {
-    if (line.save)
-        return SaveWhole(io, *line.save, ListFileBytes(lines, defaults.layout, encoding));
-    for (const std::string& text : lines) WriteLine(io.out, text);
+int emit(const CommandLine& command, const Streams& io, const std::vector<std::string>& lines,
+         SaveEncoding encoding, const ListFileDefaults& defaults, const LineWriter& write,
+         bool english = false) {
+    if (command.save)
+        return SaveWhole(io, *command.save, ListFileBytes(lines, defaults.layout, encoding));
+    Output out(command, io, english);
+    for (const std::string& line : lines) write(out, line);
     return kExitOk;
+}
+
+// A line of a leap list: the year, and in the Shamsi list '*' after a year five years after the
+// leap year before it.
+void leapLine(Output& out, std::string_view line) {
+    if (!out.json()) {
+        out.line(line);
+        return;
+    }
+    const bool marked = line.ends_with('*');
+    out.record({{"year", marked ? line.substr(0, line.size() - 1) : line},
+                {"mark", marked ? line.substr(line.size() - 1) : std::string_view()}});
+}
+
+// A line laid out in padded columns, its fields under the names given; a field the line lacks
+// is empty.
+template <std::size_t N>
+void columnsLine(Output& out, std::string_view line, const std::array<Field, N>& columns) {
+    const auto texts = PaddedFields(line);
+    std::array<Field, N> fields = columns;
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i].text = i < texts.size() ? texts[i] : std::string_view();
+    out.record(fields);
 }
 
 std::vector<std::string> textsOf(const std::vector<ListLine>& lines) {
@@ -53,13 +84,15 @@ int RunLeap(const CommandLine& line, const Streams& io) {
         return UsageError(io, kSaveEncodingNeeds, line.name);
     switch (*calendar) {
         case Calendar::Shamsi:
-            return emit(io, ShamsiLeapLines(), line, *encoding, list_files::kShamsiLeapYears);
+            return emit(line, io, ShamsiLeapLines(), *encoding, list_files::kShamsiLeapYears,
+                        leapLine);
         case Calendar::Qamari:
-            return emit(io, QamariLeapLines(), line, *encoding, list_files::kQamariLeapYears);
+            return emit(line, io, QamariLeapLines(), *encoding, list_files::kQamariLeapYears,
+                        leapLine);
         case Calendar::Miladi:
             break;
     }
-    return emit(io, MiladiLeapLines(), line, *encoding, list_files::kMiladiLeapYears);
+    return emit(line, io, MiladiLeapLines(), *encoding, list_files::kMiladiLeapYears, leapLine);
 }
 
 int RunYear(const CommandLine& line, const Streams& io) {
@@ -87,7 +120,12 @@ int RunYear(const CommandLine& line, const Streams& io) {
     }
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, textsOf(*outcome.lines), line, *encoding, *defaults);
+    // Each line is the weekday and the date.
+    const std::array<Field, 2> columns = {{{"weekday", {}}, {"date", {}, *calendar}}};
+    return emit(
+        line, io, textsOf(*outcome.lines), *encoding, *defaults,
+        [&](Output& out, std::string_view text) { columnsLine(out, text, columns); },
+        language->englishLabels());
 }
 
 int RunTable(const CommandLine& line, const Streams& io) {
@@ -107,7 +145,23 @@ int RunTable(const CommandLine& line, const Streams& io) {
     const AllDatesOutcome outcome = BuildAllDates(Utf8ToUtf16(line.words[0]), line.weekday);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    return emit(io, *outcome.saveLines, line, *encoding, list_files::kAllDates);
+    // A header line, then a line a day: the weekday and the Shamsi, Miladi and Qamari dates. The
+    // header is a caption, not a day: JSON leaves it out.
+    const std::array<Field, 4> columns = {{{"weekday", {}},
+                                           {"shamsi", {}, Calendar::Shamsi},
+                                           {"miladi", {}, Calendar::Miladi},
+                                           {"qamari", {}, Calendar::Qamari}}};
+    const std::array<Field, 4> header = {
+        {{"weekday", {}}, {"shamsi", {}}, {"miladi", {}}, {"qamari", {}}}};
+    bool first = true;
+    return emit(line, io, *outcome.saveLines, *encoding, list_files::kAllDates,
+                [&](Output& out, std::string_view text) {
+                    if (!first)
+                        columnsLine(out, text, columns);
+                    else if (!out.json())
+                        columnsLine(out, text, header);
+                    first = false;
+                });
 }
 
 int RunAnimal(const CommandLine& line, const Streams& io) {
@@ -120,14 +174,15 @@ int RunAnimal(const CommandLine& line, const Streams& io) {
     const std::string name = CAnimal().GetAnimalName(*year);
     if (name.empty())
         return Refuse(io, command_texts::kDateWrong);
-    WriteLine(io.out, name);
+    Output(line, io).record({{"animal", name}});
     return kExitOk;
 }
 
 int RunZodiac(const CommandLine& line, const Streams& io) {
     if (!line.words.empty())
         return UsageError(io, "zodiac takes no arguments", line.name);
-    for (const ZodiacMonth& month : kZodiacMonths) WriteLine(io.out, month.line);
+    Output out(line, io);
+    for (const ZodiacMonth& month : kZodiacMonths) out.line(month.line);
     return kExitOk;
 }
 
@@ -136,8 +191,25 @@ int RunYearDetail(const CommandLine& line, const Streams& io) {
     if (args.size() != 1)
         return UsageError(io, "year-detail needs a LINE of the Shamsi leap list", line.name);
     const YearDetail detail = YearDetailOf(args[0]);
-    WriteLine(io.out, detail.upper);
-    WriteLine(io.out, detail.lower);
+    Output out(line, io);
+    // The upper text is the Miladi years, their caption and for a leap year the leap mark; the
+    // lower one a caption and the animal.
+    const auto upper = PaddedFields(detail.upper);
+    const auto lower = PaddedFields(detail.lower);
+    if (out.json()) {
+        const auto at = [](const std::vector<std::string_view>& fields, std::size_t i) {
+            return i < fields.size() ? fields[i] : std::string_view();
+        };
+        out.record({{"miladi", at(upper, 0)},
+                    {"leap", at(upper, 2)},
+                    {"animal", lower.empty() ? std::string_view() : lower.back()}});
+        return kExitOk;
+    }
+    for (const auto* fields : {&upper, &lower}) {
+        std::vector<Field> record;
+        for (std::string_view text : *fields) record.push_back({"", text});
+        out.record(record);
+    }
     return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "calendar/rules.h"
 #include "cli/cli.h"
 #include "cli/language_option.h"
+#include "cli/output.h"
 #include "cli/user_events.h"
 #include "commands/date_entry.h"
 #include "month/month_model.h"
@@ -117,6 +119,53 @@ std::optional<int> readNumber(std::string_view word, int low, int high) {
     return *value;
 }
 
+void appendMember(std::string& out, std::string_view name, std::string_view text, Digits digits) {
+    out += '"';
+    out += name;
+    out += "\":\"";
+    AppendText(out, text, digits, true);
+    out += '"';
+}
+
+void appendStrings(std::string& out, std::span<const std::string> texts, Digits digits) {
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += '"';
+        AppendText(out, texts[i], digits, true);
+        out += '"';
+    }
+    out += ']';
+}
+
+// The month as one JSON object: the three header texts, the weekday heads from Saturday and the
+// weeks, each the days of its seven columns from Saturday, empty outside the month.
+std::string monthObject(const month::MonthView& view, int weeks, Digits digits) {
+    std::string out = "{";
+    appendMember(out, "title", view.title, digits);
+    out += ',';
+    appendMember(out, "miladi", view.miladiSpan, digits);
+    out += ',';
+    appendMember(out, "qamari", view.qamariSpan, digits);
+    out += ",\"weekdays\":";
+    appendStrings(out, view.weekdayHeads, digits);
+    out += ",\"weeks\":[";
+    for (int week = 0; week < weeks; ++week) {
+        std::array<std::string, kDaysInWeek> days;
+        for (int column = 0; column < kDaysInWeek; ++column) {
+            const month::CellView& cell = view.cells[week * kDaysInWeek + column];
+            if (cell.inMonth)
+                days[column] = cell.shamsiDay;
+        }
+        if (week > 0)
+            out += ',';
+        appendStrings(out, days, digits);
+    }
+    out += "]}\n";
+    return out;
+}
+
 }  // namespace
 
 int RunMonth(const CommandLine& line, const Streams& io, const Moment& now) {
@@ -146,28 +195,38 @@ int RunMonth(const CommandLine& line, const Streams& io, const Moment& now) {
     }
     const month::MonthView& view = model.view();
     const month::MonthPage& page = model.page();
-    const bool rightToLeft = !model.english();
-    const TerminalMarks marks = marksFor(io);
-
-    std::string out = view.title + '\n' + view.miladiSpan + '\n' + view.qamariSpan + '\n';
-    std::array<Column, kDaysInWeek> columns;
-    for (int column = 0; column < kDaysInWeek; ++column)
-        columns[column] = {view.weekdayHeads[column], {}};
-    out += gridLine(columns, rightToLeft, rightToLeft ? kLeftToRightMark : std::string_view());
-    out += '\n';
+    Output output(line, io);
     // The weeks that hold a day of the month: from the first, which holds its 1st, to the one of
     // its last day.
     const int lastCell = month::CellOfDay(page, page.firstDay.absolute) + page.length - 1;
-    for (int week = 0; week <= lastCell / kDaysInWeek; ++week) {
+    const int weeks = lastCell / kDaysInWeek + 1;
+    if (output.json()) {
+        output.raw(monthObject(view, weeks, output.digits()));
+        return kExitOk;
+    }
+    const bool rightToLeft = !model.english();
+    const TerminalMarks marks = marksFor(io);
+
+    std::string out = output.text(view.title) + '\n' + output.text(view.miladiSpan) + '\n' +
+                      output.text(view.qamariSpan) + '\n';
+    std::array<Column, kDaysInWeek> columns;
+    std::array<std::string, kDaysInWeek> texts;
+    for (int column = 0; column < kDaysInWeek; ++column) {
+        texts[column] = output.text(view.weekdayHeads[column]);
+        columns[column] = {texts[column], {}};
+    }
+    out += gridLine(columns, rightToLeft, rightToLeft ? kLeftToRightMark : std::string_view());
+    out += '\n';
+    for (int week = 0; week < weeks; ++week) {
         for (int column = 0; column < kDaysInWeek; ++column) {
             const month::CellView& cell = view.cells[week * kDaysInWeek + column];
-            columns[column] =
-                cell.inMonth ? Column{cell.shamsiDay, styleOf(cell, marks)} : Column{};
+            texts[column] = cell.inMonth ? output.text(cell.shamsiDay) : std::string();
+            columns[column] = cell.inMonth ? Column{texts[column], styleOf(cell, marks)} : Column{};
         }
         out += gridLine(columns, rightToLeft);
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), io.out);
+    output.raw(out);
     return kExitOk;
 }
 

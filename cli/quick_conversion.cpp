@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "calendar/date_text.h"
 #include "calendar/names.h"
+#include "cli/output.h"
 #include "commands/command_texts.h"
 
 namespace tarvex::cli {
@@ -162,20 +164,98 @@ static_assert(std::max({longest(names::kShamsiMonths), longest(names::kMiladiMon
                         longest(names::kQamariMonths), longest(names::kShamsiWeekdaysPersian),
                         longest(names::kShamsiWeekdaysEnglish), command_texts::kLeapMark.size()}) <=
               QuickConversion::kPieceBytes);
-// A line: the result and the year (with the room of their copies), five names or marks with
-// theirs, the month and day, five separators.
-static_assert(2 * kYearBytes + 5 * QuickConversion::kPieceBytes + 8 + 5 <=
+// The room a formatted result takes, and the room of the joints' copies.
+constexpr std::size_t kFormattedRoom = QuickConversion::kMaxFormattedBytes;
+constexpr std::size_t kJointsRoom = 6 * QuickConversion::kPieceBytes;
+// A line: the result and the year (with the room of their copies), or a formatted result, five
+// names or marks with theirs, the month and day, the joints; twice that when every byte were a
+// digit written Persian.
+static_assert(2 * (2 * kYearBytes + kFormattedRoom + 5 * QuickConversion::kPieceBytes + 8 +
+                   kJointsRoom) <=
               QuickConversion::kMaxLineBytes);
+
+// The joints of the line: tabs, or the members of a JSON object.
+std::array<QuickConversion::Piece, 6> jointsOf(bool json) {
+    if (!json) {
+        return {QuickConversion::Piece::of(""),   QuickConversion::Piece::of("\t"),
+                QuickConversion::Piece::of("\t"), QuickConversion::Piece::of("\t"),
+                QuickConversion::Piece::of("\t"), QuickConversion::Piece::of("\n")};
+    }
+    std::array<QuickConversion::Piece, 6> joints;
+    std::string joint = "{";
+    for (std::size_t i = 0; i < kConvertFieldNames.size(); ++i) {
+        joint += '"';
+        joint += kConvertFieldNames[i];
+        joint += "\":\"";
+        joints[i] = QuickConversion::Piece::of(joint);
+        joint = "\",";
+    }
+    joints.back() = QuickConversion::Piece::of("\"}\n");
+    return joints;
+}
+
+// Writes the digits of a number's text as Persian digits at out and returns the end.
+char* persianDigitsOf(char* out, std::string_view digits) {
+    for (const char c : digits) {
+        // U+06F0 + n is the two bytes DB, B0 + n in UTF-8.
+        out[0] = '\xDB';
+        out[1] = static_cast<char>(0xB0 + (c - '0'));
+        out += 2;
+    }
+    return out;
+}
+
+// Writes the ASCII digits of start..end as Persian digits, in place from the end (the line has
+// the room), and returns the new end.
+char* withPersianDigits(char* start, char* end) {
+    std::size_t digits = 0;
+    for (const char* c = start; c != end; ++c) digits += *c >= '0' && *c <= '9';
+    char* const newEnd = end + digits;
+    char* to = newEnd;
+    for (char* from = end; from != start;) {
+        const char c = *--from;
+        if (c >= '0' && c <= '9') {
+            // U+06F0 + n is the two bytes DB, B0 + n in UTF-8.
+            *--to = static_cast<char>(0xB0 + (c - '0'));
+            *--to = '\xDB';
+        } else {
+            *--to = c;
+        }
+    }
+    return newEnd;
+}
 
 char* put(char* out, const QuickConversion::Piece& piece) {
     std::memcpy(out, piece.bytes.data(), QuickConversion::kPieceBytes);
     return out + piece.size;
 }
 
+// A format the quick line can write: short enough for its room, and in JSON with no text of its
+// own that JSON escapes (such a format's lines go the model's way).
+bool formatFits(const QuickStyle& style) {
+    if (!style.format)
+        return true;
+    if (style.format->mostBytes() > QuickConversion::kMaxFormattedBytes)
+        return false;
+    if (!style.json)
+        return true;
+    for (std::string_view literal : style.format->literals()) {
+        std::string escaped;
+        AppendText(escaped, literal, Digits::AsWritten, true);
+        if (escaped != literal)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-QuickConversion::QuickConversion(Command command, Language language)
+QuickConversion::QuickConversion(Command command, Language language, const QuickStyle& style)
     : plain_(command),
+      style_(style),
+      resultCalendar_(CalendarsOf(command).result),
+      joints_(jointsOf(style.json)),
+      formatFits_(formatFits(style)),
       weekdays_(piecesOf(WeekdayNamesOf(command, language))),
       months_(piecesOf(MonthNamesOf(CalendarsOf(command).result))),
       leapMark_(Piece::of(command_texts::kLeapMark)) {}
@@ -185,40 +265,65 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
     Conversion conversion;
     // ASCII lines, the most common, are read without looking for wider digits; then lines all of
     // wide digits, and last the mixed ones.
-    if (!(readPlainDate(line, typed) || readWideDate(line, typed) || readDigitsDate(line, typed)) ||
+    if (!formatFits_ ||
+        !(readPlainDate(line, typed) || readWideDate(line, typed) || readDigitsDate(line, typed)) ||
         !plain_.convert(typed, conversion))
         return nullptr;
     const cal::Ymd& result = *conversion.result;
 
-    // The result, "%d/%.2d/%.2d"; the year is written once and copied twice.
     char year[kYearBytes];
     const auto yearLength = static_cast<std::size_t>(cal::writeNumber(year, result.year, 1) - year);
-    std::memcpy(out, year, kYearBytes);
-    out += yearLength;
-    *out++ = '/';
-    out = cal::writeNumber(out, result.month, 2);
-    *out++ = '/';
-    char* const dayText = out;
-    out = cal::writeNumber(out, result.day, 2);
-    *out++ = '\t';
+    char day[2];
+    cal::writeNumber(day, result.day, 2);
+
+    out = put(out, joints_[0]);
+    if (style_.format) {
+        char* const formatted = out;
+        out = style_.format->writeDate(out, result.year, result.month, result.day, resultCalendar_,
+                                       style_.english);
+        if (style_.persianDigits)
+            out = withPersianDigits(formatted, out);
+    } else if (!style_.persianDigits) {
+        // The result, "%d/%.2d/%.2d"; the year is written once and copied twice.
+        std::memcpy(out, year, kYearBytes);
+        out += yearLength;
+        *out++ = '/';
+        out = cal::writeNumber(out, result.month, 2);
+        *out++ = '/';
+        out = cal::writeNumber(out, result.day, 2);
+    } else {
+        out = persianDigitsOf(out, {year, yearLength});
+        *out++ = '/';
+        char month[2];
+        cal::writeNumber(month, result.month, 2);
+        out = persianDigitsOf(out, {month, 2});
+        *out++ = '/';
+        out = persianDigitsOf(out, {day, 2});
+    }
+    out = put(out, joints_[1]);
 
     out = put(out, weekdays_[static_cast<std::size_t>(*conversion.weekday - 1)]);
-    *out++ = '\t';
+    out = put(out, joints_[2]);
     if (conversion.inputLeap)
         out = put(out, leapMark_);
-    *out++ = '\t';
+    out = put(out, joints_[3]);
     if (conversion.resultLeap)
         out = put(out, leapMark_);
-    *out++ = '\t';
+    out = put(out, joints_[4]);
 
     // The balloon: the day's two digits, the month's name, the year.
-    std::memcpy(out, dayText, 2);
-    out += 2;
-    out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
-    std::memcpy(out, year, kYearBytes);
-    out += yearLength;
-    *out++ = '\n';
-    return out;
+    if (style_.persianDigits) {
+        out = persianDigitsOf(out, {day, 2});
+        out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
+        out = persianDigitsOf(out, {year, yearLength});
+    } else {
+        std::memcpy(out, day, 2);
+        out += 2;
+        out = put(out, months_[static_cast<std::size_t>(result.month - 1)]);
+        std::memcpy(out, year, kYearBytes);
+        out += yearLength;
+    }
+    return put(out, joints_[5]);
 }
 
 }  // namespace tarvex::cli

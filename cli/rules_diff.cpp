@@ -9,6 +9,7 @@
 #include "calendar/rules.h"
 #include "cli/calendar_words.h"
 #include "cli/cli.h"
+#include "cli/output.h"
 #include "cli/rule_names.h"
 
 namespace tarvex::cli {
@@ -26,10 +27,6 @@ std::optional<int> readYear(std::string_view text, int first, int last) {
 
 std::string miladiOf(std::int64_t absolute) {
     return cal::formatDate(cal::miladiFromDays(absolute));
-}
-
-void writeAll(const std::string& out, const Streams& io) {
-    std::fwrite(out.data(), 1, out.size(), io.out);
 }
 
 // rules-diff qamari RULE RULE FROM TO: the months of the Qamari years FROM to TO (those the
@@ -51,18 +48,20 @@ int qamariDiff(const CommandLine& line, Args args, const Streams& io) {
                           "rules-diff qamari needs Qamari years FROM <= TO within 1 to " +
                               std::to_string(lastYear),
                           line.name);
-    std::string out;
+    Output out(line, io);
     for (int year = *from; year <= *to; ++year) {
         for (int month = 1; month <= 12; ++month) {
             const std::int64_t one = first->monthStart(year, month) + 1;
             const std::int64_t other = second->monthStart(year, month) + 1;
             if (one == other)
                 continue;
-            out += std::to_string(year) + (month < 10 ? "/0" : "/") + std::to_string(month) + '\t' +
-                   miladiOf(one) + '\t' + miladiOf(other) + '\n';
+            const std::string yearMonth =
+                std::to_string(year) + (month < 10 ? "/0" : "/") + std::to_string(month);
+            out.record({{"month", yearMonth},
+                        {"first", miladiOf(one), Calendar::Miladi},
+                        {"second", miladiOf(other), Calendar::Miladi}});
         }
     }
-    writeAll(out, io);
     return kExitOk;
 }
 
@@ -79,16 +78,16 @@ int RunRulesDiff(const CommandLine& line, const Streams& io) {
     if (!from || !to || *from > *to)
         return UsageError(io, "rules-diff needs Shamsi years FROM <= TO within 1 to 4000",
                           line.name);
-    std::string out;
+    Output out(line, io);
     for (int year = *from; year <= *to; ++year) {
         const std::int64_t arithmetic = cal::kShamsiCycleRule.yearStart(year);
         const std::int64_t official = cal::kShamsiOfficialRule.yearStart(year);
         if (arithmetic == official)
             continue;
-        out +=
-            std::to_string(year) + '\t' + miladiOf(arithmetic) + '\t' + miladiOf(official) + '\n';
+        out.record({{"year", std::to_string(year)},
+                    {"arithmetic", miladiOf(arithmetic), Calendar::Miladi},
+                    {"official", miladiOf(official), Calendar::Miladi}});
     }
-    writeAll(out, io);
     return kExitOk;
 }
 

@@ -1,12 +1,16 @@
 // tarvex-cli's date tools: cross conversion, day numbers, ISO weeks, the Nth weekday, the world
 // clock, today, elapsed seconds and future dates, each on its window's model.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/calendar_words.h"
 #include "cli/cli.h"
 #include "cli/date_input.h"
+#include "cli/output.h"
 #include "commands/cross_conversion.h"
 #include "commands/date_entry.h"
 #include "tools/serial.h"
@@ -17,11 +21,14 @@ namespace tarvex::cli {
 
 namespace {
 
-int runSerial(const Streams& io, SerialTool tool, const SerialFields& fields, bool withBalloon) {
+// A Miladi date and its weekday (daynum, nth).
+int runSerialDate(const CommandLine& line, const Streams& io, SerialTool tool,
+                  const SerialFields& fields) {
     const SerialOutcome outcome = RunSerialTool(tool, fields);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    WriteLine(io.out, withBalloon ? Tabbed({outcome.result, outcome.balloon}) : outcome.result);
+    Output(line, io).record(
+        {{"date", outcome.result, Calendar::Miladi}, {"weekday", outcome.balloon}});
     return kExitOk;
 }
 
@@ -35,6 +42,20 @@ CrossMode crossModeOf(Calendar calendar) {
             break;
     }
     return CrossMode::Miladi;
+}
+
+// The texts of a calendar's line of today ("1403/01/02  شمسي  "): the date and the calendar's name.
+void todayLine(Output& out, std::string_view name, const std::string& text, Calendar calendar) {
+    const auto fields = PaddedFields(text);
+    if (out.json()) {
+        out.record({{name, fields.empty() ? std::string_view() : fields.front(), calendar}});
+        return;
+    }
+    std::vector<Field> record;
+    for (std::string_view field : fields) record.push_back({name, field, std::nullopt});
+    if (!record.empty())
+        record.front().date = calendar;
+    out.record(record);
 }
 
 }  // namespace
@@ -56,8 +77,13 @@ int RunCross(const CommandLine& line, const Streams& io) {
                          : mode == CrossMode::Qamari ? t.qamari
                                                      : t.miladi;
     typed = std::string(args[1]);
-    WriteLine(io.out, Tabbed({t.shamsi, t.qamari, t.miladi, t.weekday, t.shamsiMark, t.qamariMark,
-                              t.miladiMark}));
+    Output(line, io).record({{"shamsi", t.shamsi, Calendar::Shamsi},
+                             {"qamari", t.qamari, Calendar::Qamari},
+                             {"miladi", t.miladi, Calendar::Miladi},
+                             {"weekday", t.weekday},
+                             {"shamsi_leap", t.shamsiMark},
+                             {"qamari_leap", t.qamariMark},
+                             {"miladi_leap", t.miladiMark}});
     return kExitOk;
 }
 
@@ -67,7 +93,7 @@ int RunDayNumber(const CommandLine& line, const Streams& io) {
         return UsageError(io, "daynum needs a NUMBER", line.name);
     SerialFields fields;
     fields.dayNumber = Utf8ToUtf16(args[0]);
-    return runSerial(io, SerialTool::DayToDate, fields, true);
+    return runSerialDate(line, io, SerialTool::DayToDate, fields);
 }
 
 int RunDayOf(const CommandLine& line, const Streams& io) {
@@ -76,18 +102,36 @@ int RunDayOf(const CommandLine& line, const Streams& io) {
         return UsageError(io, "day-of needs a DATE", line.name);
     SerialFields fields;
     fields.dateText = DateInput(args[0], line.strict);
-    return runSerial(io, SerialTool::DateToDay, fields, false);
+    const SerialOutcome outcome = RunSerialTool(SerialTool::DateToDay, fields);
+    if (outcome.message)
+        return Refuse(io, *outcome.message);
+    Output(line, io).record({{"day_number", outcome.result}});
+    return kExitOk;
 }
 
 int RunIso(const CommandLine& line, const Streams& io) {
     const Args args = line.words;
     if (args.size() != 3)
         return UsageError(io, "iso needs YEAR MONTH DAY", line.name);
+    if (line.format && *line.format != "iso")
+        return UsageError(io, "iso takes only --format iso", line.name);
     SerialFields fields;
     fields.isoYear = Utf8ToUtf16(args[0]);
     fields.isoMonth = Utf8ToUtf16(args[1]);
     fields.isoDay = Utf8ToUtf16(args[2]);
-    return runSerial(io, SerialTool::MiladiToIso, fields, false);
+    const SerialOutcome outcome = RunSerialTool(SerialTool::MiladiToIso, fields);
+    if (outcome.message)
+        return Refuse(io, *outcome.message);
+    Output out(line, io);
+    std::string week = outcome.result;
+    // The ISO 8601 week date writes W before the week, of two digits: 2020-W53-5.
+    const std::size_t dash = week.find('-');
+    if (out.format() && dash != std::string::npos) {
+        const std::size_t weekDigits = week.find('-', dash + 1) - dash - 1;
+        week.insert(dash + 1, weekDigits < 2 ? "W0" : "W");
+    }
+    out.record({{"week_date", week}});
+    return kExitOk;
 }
 
 int RunNth(const CommandLine& line, const Streams& io) {
@@ -107,7 +151,7 @@ int RunNth(const CommandLine& line, const Streams& io) {
     fields.weekday = weekday;
     fields.month = Utf8ToUtf16(args[2]);
     fields.year = Utf8ToUtf16(args[3]);
-    return runSerial(io, SerialTool::NthWeekday, fields, true);
+    return runSerialDate(line, io, SerialTool::NthWeekday, fields);
 }
 
 int RunWorldClock(const CommandLine& line, const Streams& io, const Moment& now) {
@@ -115,9 +159,20 @@ int RunWorldClock(const CommandLine& line, const Streams& io, const Moment& now)
         return UsageError(io, "world-clock takes only --daylight", line.name);
     const bool daylight = line.daylight;
     const LocalDateTime& g = now.utc;
-    WriteLine(io.out, GmtText(g.hour, g.minute, g.second, daylight));
-    for (const std::string& line : WorldClockLines(g.hour, g.minute, g.second, daylight)) {
-        WriteLine(io.out, line);
+    Output out(line, io);
+    const std::string greenwich = GmtText(g.hour, g.minute, g.second, daylight);
+    // The Greenwich line is its time alone; its object names the place GMT.
+    if (out.json())
+        out.record({{"place", "GMT"}, {"time", greenwich}});
+    else
+        out.record({{"time", greenwich}});
+    // Each place's line is its name, blanks and the time: the time is the last word.
+    for (const std::string& text : WorldClockLines(g.hour, g.minute, g.second, daylight)) {
+        const std::string_view whole = text;
+        const std::size_t blank = whole.rfind(' ');
+        const auto place = PaddedFields(whole.substr(0, std::min(blank, whole.size())));
+        out.record({{"place", place.empty() ? std::string_view() : place.front()},
+                    {"time", blank == std::string_view::npos ? whole : whole.substr(blank + 1)}});
     }
     return kExitOk;
 }
@@ -129,10 +184,27 @@ int RunToday(const CommandLine& line, const Streams& io, const Moment& now) {
     TodayModel model(reporter);
     model.open(now.local);
     const TodayWindowTexts& t = model.texts();
-    for (const std::string* line : {&t.shamsiLine, &t.qamariLine, &t.miladiLine, &t.daysPassed,
-                                    &t.daysLeft, &t.weekday, &t.animalName}) {
-        WriteLine(io.out, *line);
+    Output out(line, io);
+    if (out.json()) {
+        // One object: the three dates, the days passed and left, the weekday and the animal.
+        const auto dateOf = [](const std::string& text) {
+            const auto fields = PaddedFields(text);
+            return fields.empty() ? std::string_view() : fields.front();
+        };
+        out.record({{"shamsi", dateOf(t.shamsiLine), Calendar::Shamsi},
+                    {"qamari", dateOf(t.qamariLine), Calendar::Qamari},
+                    {"miladi", dateOf(t.miladiLine), Calendar::Miladi},
+                    {"days_passed", t.daysPassed},
+                    {"days_left", t.daysLeft},
+                    {"weekday", t.weekday},
+                    {"animal", t.animalName}});
+        return kExitOk;
     }
+    todayLine(out, "shamsi", t.shamsiLine, Calendar::Shamsi);
+    todayLine(out, "qamari", t.qamariLine, Calendar::Qamari);
+    todayLine(out, "miladi", t.miladiLine, Calendar::Miladi);
+    for (const std::string* text : {&t.daysPassed, &t.daysLeft, &t.weekday, &t.animalName})
+        out.line(*text);
     return kExitOk;
 }
 
@@ -149,7 +221,7 @@ int RunElapsed(const CommandLine& line, const Streams& io, const Moment& now) {
                                                   minute, second, now.local, reporter);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    WriteLine(io.out, Tabbed({outcome.seconds, outcome.balloon}));
+    Output(line, io).record({{"seconds", outcome.seconds}, {"years", outcome.balloon}});
     return kExitOk;
 }
 
@@ -161,7 +233,27 @@ int RunFuture(const CommandLine& line, const Streams& io, const Moment& now) {
     const FutureOutcome outcome = FutureDates(Utf8ToUtf16(args[0]), now.local, reporter);
     if (outcome.message)
         return Refuse(io, *outcome.message);
-    for (const std::string& line : outcome.lines) WriteLine(io.out, line);
+    // Each line is the date, a blank and the calendar's name: Shamsi, Qamari, Miladi.
+    constexpr std::array<std::pair<std::string_view, Calendar>, 3> kCalendars = {{
+        {"shamsi", Calendar::Shamsi},
+        {"qamari", Calendar::Qamari},
+        {"miladi", Calendar::Miladi},
+    }};
+    Output out(line, io);
+    std::vector<Field> fields;
+    for (std::size_t i = 0; i < outcome.lines.size() && i < kCalendars.size(); ++i) {
+        const std::string_view text = outcome.lines[i];
+        const std::size_t blank = std::min(text.find(' '), text.size());
+        const auto [name, calendar] = kCalendars[i];
+        if (out.json()) {
+            fields.push_back({name, text.substr(0, blank), calendar});
+            continue;
+        }
+        const std::string_view rest = text.substr(std::min(blank + 1, text.size()));
+        out.record({{name, text.substr(0, blank), calendar}, {"calendar", rest}});
+    }
+    if (out.json())
+        out.record(fields);
     return kExitOk;
 }
 

@@ -34,6 +34,13 @@ _tarvex_cli() {
         --save-encoding)
             mapfile -t COMPREPLY < <(compgen -W "utf-8" -- "$cur")
             return ;;
+        --digits)
+            mapfile -t COMPREPLY < <(compgen -W "persian latin" -- "$cur")
+            return ;;
+        --format)
+            # FMT is the user's own; the one word it takes is iso.
+            mapfile -t COMPREPLY < <(compgen -W "iso" -- "$cur")
+            return ;;
         --in)
             mapfile -t COMPREPLY < <(compgen -W "shamsi miladi qamari" -- "$cur")
             return ;;
@@ -139,5 +146,15 @@ _tarvex_cli() {
         *)
             mapfile -t COMPREPLY < <(compgen -W "--help" -- "$cur") ;;
     esac
+    # How standard output is written: every command takes --json and --digits, a command that
+    # writes a date --format.
+    if [[ $cur == -* && $command != help ]]; then
+        local output="--json --digits"
+        case $command in
+            convert | cross | daynum | iso | nth | today | future | year | table | rules-diff | \
+                events | add) output+=" --format" ;;
+        esac
+        mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -W "$output" -- "$cur")
+    fi
 } &&
     complete -F _tarvex_cli tarvex-cli

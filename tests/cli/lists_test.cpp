@@ -20,16 +20,15 @@ TEST(CliLists, LinesOfEachList) {
     EXPECT_EQ(lineCount(runCli({"leap", "shamsi"}).out), 969u);
     EXPECT_EQ(runCli({"leap", "qamari"}).out.substr(0, 5), "2\n5\n7");
     EXPECT_EQ(lineCount(runCli({"year", "shamsi", "1404"}).out), 366u);
-    EXPECT_EQ(
-        runCli({"year", "shamsi", "۱۴۰۴", "--lang", "1"}).out.rfind("Tursday    ۱۴۰۴/1/1\n", 0),
-        0u);
-    EXPECT_EQ(runCli({"year", "miladi", "1984"}).out.rfind("يکشنبه    1984/01/01\n", 0), 0u);
+    EXPECT_EQ(runCli({"year", "shamsi", "۱۴۰۴", "--lang", "1"}).out.rfind("Tursday\t۱۴۰۴/1/1\n", 0),
+              0u);
+    EXPECT_EQ(runCli({"year", "miladi", "1984"}).out.rfind("يکشنبه\t1984/01/01\n", 0), 0u);
     const auto fridays = runCli({"table", "1403", "--weekday", "جمعه"});
     EXPECT_EQ(fridays.status, 0);
     EXPECT_EQ(lineCount(fridays.out), 53u);
     EXPECT_EQ(runCli({"animal", "1403"}).out, "نهنگ\n");
     EXPECT_EQ(lineCount(runCli({"zodiac"}).out), 12u);
-    EXPECT_EQ(runCli({"year-detail", "25*"}).out, "646-647  ميلادي\nسال  اسب\n");
+    EXPECT_EQ(runCli({"year-detail", "25*"}).out, "646-647\tميلادي\nسال\tاسب\n");
 }
 
 TEST(CliLists, SaveWritesTheWindowsLayout) {

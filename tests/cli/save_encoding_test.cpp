@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/output.h"
 #include "lists/list_export.h"
 #include "tests/cli/cli_run.h"
 #include "tests/cli/own_config_folder.h"
@@ -73,11 +74,6 @@ std::vector<std::string> linesOf(std::string_view text) {
     return lines;
 }
 
-std::string withoutCarriageReturns(std::string text) {
-    std::erase(text, '\r');
-    return text;
-}
-
 class CliSaveEncoding : public tarvex::test::OwnConfigFolder {
   protected:
     void SetUp() override {
@@ -97,7 +93,7 @@ class CliSaveEncoding : public tarvex::test::OwnConfigFolder {
     char saves_[32] = "/tmp/tarvex-cli-XXXXXX";
 };
 
-TEST_F(CliSaveEncoding, Utf8SavesTheLinesOfStandardOutputWithLineFeeds) {
+TEST_F(CliSaveEncoding, Utf8SavesTheListsLinesWithLineFeeds) {
     using tarvex::SaveLayout;
     const struct {
         std::vector<std::string_view> args;
@@ -126,8 +122,17 @@ TEST_F(CliSaveEncoding, Utf8SavesTheLinesOfStandardOutputWithLineFeeds) {
         EXPECT_EQ(saved.out, "") << name;
         const std::string bytes = readFile(utf8Path);
         if (c.layout) {
-            EXPECT_EQ(bytes, withoutCarriageReturns(shown.out)) << name;
+            // The list's own lines, laid out as the window lays them out; standard output has
+            // the same fields between tabs.
             EXPECT_TRUE(isUtf8TextWithLineFeeds(bytes)) << name;
+            std::string fields;
+            for (const std::string& saved : linesOf(bytes)) {
+                std::string line;
+                for (std::string_view field : tarvex::cli::PaddedFields(saved))
+                    line += (line.empty() ? "" : "\t") + std::string(field);
+                fields += line + "\n";
+            }
+            EXPECT_EQ(fields, shown.out) << name;
         } else {
             EXPECT_EQ(bytes, shown.out) << name;
             EXPECT_NE(bytes.find("\r\n"), std::string::npos) << name;
@@ -138,7 +143,7 @@ TEST_F(CliSaveEncoding, Utf8SavesTheLinesOfStandardOutputWithLineFeeds) {
         plain.insert(plain.end(), {"--save", plainPath});
         EXPECT_EQ(runCli(plain).status, 0) << name;
         EXPECT_EQ(readFile(plainPath),
-                  c.layout ? tarvex::EncodeListFile(linesOf(shown.out), *c.layout) : shown.out)
+                  c.layout ? tarvex::EncodeListFile(linesOf(bytes), *c.layout) : shown.out)
             << name;
     }
     // The Persian lists are UTF-8 beyond ASCII, not text of one byte a character.

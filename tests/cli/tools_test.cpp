@@ -41,12 +41,12 @@ TEST_F(CliTools, LinesOfEachCommand) {
         {{"iso", "2005", "1", "1"}, "2004-53-6\n"},  // a Saturday after a leap year
         {{"nth", "-1", "5", "3", "2024"}, "2024/03/29\tجمعه\n"},
         {{"--now", "2024-03-20T21:00:00Z", "today"},
-         "1403/01/02  شمسي  \n1445/09/12  هجري قمري  \n2024/03/21  ميلادي  \n2\n363\n"
+         "1403/01/02\tشمسي\n1445/09/12\tهجري قمري\n2024/03/21\tميلادي\n2\n363\n"
          "پنج شنبه\nنهنگ\n"},
         {{"--now", "2024-03-20T12:00:00+03:30", "elapsed", "1403/01/01", "10:00:00"},
          "7200\t تقريباٍ 0.00سال\n"},
         {{"--now", "2024-03-20T08:30:00Z", "future", "0"},
-         "1403/01/01 شمسی\n1445/09/11 قمری\n2024/03/20 میلادی\n"},
+         "1403/01/01\tشمسی\n1445/09/11\tقمری\n2024/03/20\tمیلادی\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -65,8 +65,8 @@ TEST_F(CliTools, WorldClockAtAFixedMoment) {
     }
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0], "22:30:00");
-    EXPECT_EQ(lines[1], "توکيو  7:30:00");
-    EXPECT_EQ(lines[17], " برلين 23:30:00");
+    EXPECT_EQ(lines[1], "توکيو\t7:30:00");
+    EXPECT_EQ(lines[17], "برلين\t23:30:00");
 }
 
 TEST_F(CliTools, RefusalsAndUsage) {
