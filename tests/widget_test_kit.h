@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,25 @@ inline void WhenModalOpens(std::function<void(QWidget&)> inspect) {
         inspect(*modal);
         modal->close();
     });
+}
+
+// Runs drive on the first modal window that opens while action runs, then lets action return.
+inline void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        drive(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    action->trigger();
+    EXPECT_TRUE(driven) << action->objectName().toStdString();
 }
 
 }  // namespace tarvex::testing

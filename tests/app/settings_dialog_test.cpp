@@ -436,7 +436,40 @@ TEST_F(SettingsWindowTest, TheTrayDayBoxShowsTheStoredSettingInTheLabelsLanguage
     EXPECT_TRUE(settings_.writes.empty());
 }
 
-TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInOneWrite) {
+TEST_F(SettingsWindowTest, ThePersianDigitsBoxShowsTheStoredSettingInTheLabelsLanguage) {
+    struct Case {
+        const char* stored;  // nullptr: the key is missing
+        const char* language;
+        bool checked;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, "ارقام فارسي"}, {"1", "0", true, "ارقام فارسي"},
+        {"1", "1", true, "Persian digits"},       {"x", "2", false, "ارقام فارسي"},
+        {"2", "1", false, "Persian digits"},      {"0", "0", false, "ارقام فارسي"},
+    };
+    for (const Case& c : cases) {
+        settings_ = RecordingSettingsStore();
+        if (c.stored)
+            settings_.preset(keys::kPersianDigits, c.stored);
+        if (c.language)
+            settings_.preset(keys::kLanguage, c.language);
+        open();
+        const char* label = c.stored ? c.stored : "(missing)";
+        auto* box = find<QCheckBox>("persianDigitsBox");
+        EXPECT_EQ(box->isChecked(), c.checked) << label;
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption)) << label;
+        clickBox("persianDigitsBox");
+        press("okButton");
+        EXPECT_EQ(window_->result(), QDialog::Accepted) << label;
+        EXPECT_EQ(window_->values().persianDigits, !c.checked) << label;
+        // The tray's day is a setting of its own.
+        EXPECT_EQ(window_->values().trayDay, false) << label;
+    }
+    EXPECT_TRUE(settings_.writes.empty());
+}
+
+TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesTrayDayThenDigitsInOneWrite) {
     RecordingSettingsStore store;
     StoreSettings(store, {16512754, true, 200, false, {}});
     StoreSettings(store, {255,
@@ -444,6 +477,7 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                           30,
                           true,
                           {ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -1},
+                          true,
                           true});
     using Writes = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(store.writes, (Writes{{"COLOR", "16512754"},
@@ -454,6 +488,7 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                                     {"QAMARIRULE", "0"},
                                     {"QAMARIOFFSET", "0"},
                                     {"TRAYDAY", "0"},
+                                    {"PERSIANDIGITS", "0"},
                                     {"COLOR", "255"},
                                     {"BTRANS", "0"},
                                     {"255", "30"},
@@ -461,7 +496,8 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                                     {"SHAMSIRULE", "1"},
                                     {"QAMARIRULE", "1"},
                                     {"QAMARIOFFSET", "-1"},
-                                    {"TRAYDAY", "1"}}));
+                                    {"TRAYDAY", "1"},
+                                    {"PERSIANDIGITS", "1"}}));
     EXPECT_EQ(store.operations, 2);
 }
 
