@@ -1,6 +1,6 @@
 // What every window test shares: a window shown and active, its widgets found by name and typed
-// into, the balloon it shows, a look into a modal window while it is open, and failures that
-// print the texts themselves.
+// into, the balloon it shows, a look into a modal window while it is open, the digits the windows
+// show, and failures that print the texts themselves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +24,15 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace tarvex::testing {
+
+// The windows show Persian digits, or Latin ones, while this lives; Latin ones again after.
+class DigitsShown {
+  public:
+    explicit DigitsShown(bool persian) { ShowPersianDigits(persian); }
+    ~DigitsShown() { ShowPersianDigits(false); }
+    DigitsShown(const DigitsShown&) = delete;
+    DigitsShown& operator=(const DigitsShown&) = delete;
+};
 
 // Shows the window and makes it the active one, so focus moves as it would on a desktop.
 inline void ShowActive(QWidget& window) {

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -60,6 +61,12 @@ QString persianOf(QString text) {
             c = QChar(0x06F0 + (c.unicode() - u'0'));
     }
     return text;
+}
+
+QStringList persianOf(const QStringList& texts) {
+    QStringList persian;
+    for (const QString& text : texts) persian << persianOf(text);
+    return persian;
 }
 
 QString plainOf(const QLabel& label) {
@@ -174,7 +181,7 @@ const Window kWindows[] = {
                   {{"isoYearField", "۲۰۲۱"}, {"isoMonthField", "۱"}, {"isoDayField", "۱"}}},
                  {"nthWeekdayChoice",
                   {{"nField", "-۱"}, {"monthField", "۳"}, {"yearField", "۲۰۲۴"}}},
-             };
+         };
          for (const auto& [choice, fields] : tools) {
              click(window, choice);
              for (const auto& [field, text] : fields) type(window, field, text);
@@ -238,6 +245,8 @@ class PersianDigitsTest : public ::testing::Test {
 
     QStringList monthTexts() {
         Find<QAction>(*window_, "menuMonthCalendar")->trigger();
+        // Lines the window has just made show once the events waiting are handled.
+        QApplication::processEvents();
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QStringLiteral("MonthDialog") && window->isVisible())
                 return shownTexts(*window);
@@ -257,9 +266,7 @@ class PersianDigitsTest : public ::testing::Test {
         const QStringList on = read();
         EXPECT_EQ(std::any_of(off.begin(), off.end(), hasLatinDigit), showsNumbers);
         for (const QString& text : on) EXPECT_FALSE(hasLatinDigit(text)) << text.toStdString();
-        QStringList expected;
-        for (const QString& text : off) expected << persianOf(text);
-        EXPECT_EQ(on, expected);
+        EXPECT_EQ(on, persianOf(off));
     }
 
     RecordingSettingsStore settings_;
@@ -291,8 +298,7 @@ TEST_F(PersianDigitsTest, TheMainWindowItsBalloonTodayPanelAndTrayIcon) {
 
 TEST_F(PersianDigitsTest, EveryToolWindowListAndDialog) {
     for (const Window& shown : kWindows) {
-        expectPersianDigitsOnly([&] { return texts(shown); }, shown.menu, "0",
-                                shown.showsNumbers);
+        expectPersianDigitsOnly([&] { return texts(shown); }, shown.menu, "0", shown.showsNumbers);
     }
 }
 
@@ -300,6 +306,28 @@ TEST_F(PersianDigitsTest, EveryToolWindowListAndDialog) {
 // but for the setting.
 TEST_F(PersianDigitsTest, TheMonthWindowInEnglish) {
     expectPersianDigitsOnly([this] { return monthTexts(); }, "month window", "1");
+}
+
+// The settings window's OK turns the digits at once in the windows already open: the main window's
+// fields and today panel, the tray's tooltip and the month window; the typed input stays as typed.
+TEST_F(PersianDigitsTest, OkTurnsTheDigitsOfTheOpenWindowsAtOnce) {
+    open(false, "1");
+    enter(*window_, "inputField", "1403/01/01");
+    const QStringList off = monthTexts();
+    EXPECT_TRUE(std::any_of(off.begin(), off.end(), hasLatinDigit));
+    for (const bool on : {true, false}) {
+        WithModal(Find<QAction>(*window_, "menuSettings"), [](QDialog& dialog) {
+            Find<QCheckBox>(dialog, "persianDigitsBox")->click();
+            Find<QPushButton>(dialog, "okButton")->click();
+        });
+        EXPECT_EQ(settings_.readInt(keys::kPersianDigits, -1), on ? 1 : 0);
+        EXPECT_EQ(tarvex::testing::FieldText(*window_, "inputField"), QStringLiteral("1403/01/01"));
+        EXPECT_EQ(tarvex::testing::FieldText(*window_, "resultField"),
+                  on ? QStringLiteral("۲۰۲۴/۰۳/۲۰") : QStringLiteral("2024/03/20"));
+        EXPECT_EQ(hasLatinDigit(Find<QLabel>(*window_, "todayShamsiValue")->text()), !on);
+        EXPECT_EQ(hasLatinDigit(tray_->looks.back().tooltip), !on);
+        EXPECT_EQ(monthTexts(), on ? persianOf(off) : off);
+    }
 }
 
 }  // namespace

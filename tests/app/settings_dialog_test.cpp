@@ -18,6 +18,7 @@
 
 #include "commands/command_texts.h"
 #include "fakes.h"
+#include "tests/widget_test_kit.h"
 
 namespace tarvex::app {
 namespace {
@@ -467,6 +468,39 @@ TEST_F(SettingsWindowTest, ThePersianDigitsBoxShowsTheStoredSettingInTheLabelsLa
         EXPECT_EQ(window_->values().trayDay, false) << label;
     }
     EXPECT_TRUE(settings_.writes.empty());
+}
+
+// With Persian digits in force the numbers the window puts in its fields are in them; what the user
+// types, in either digits, stays as typed and reads.
+TEST_F(SettingsWindowTest, PersianDigitsShownInTheFieldsAndTypedTextKept) {
+    const tarvex::testing::DigitsShown digits(true);
+    settings_.preset(keys::kQamariOffset, "-1");
+    open();
+    EXPECT_EQ(colourFields(),
+              (QStringList{QStringLiteral("۲۴۲"), QStringLiteral("۲۴۶"), QStringLiteral("۲۵۱")}));
+    EXPECT_EQ(field("levelField")->text(), QStringLiteral("۳۰"));
+    auto* offset = find<QSpinBox>("qamariOffsetBox");
+    EXPECT_EQ(offset->text(), QStringLiteral("-۱"));
+
+    retype("redField", QStringLiteral("100"));
+    EXPECT_EQ(field("redField")->text(), QStringLiteral("100"));
+    EXPECT_EQ(preview(), QColor(100, 246, 251));
+    press("defaultColourButton");
+    EXPECT_EQ(field("redField")->text(), QStringLiteral("۲۴۲"));
+
+    QTest::keyClick(offset, Qt::Key_Up);
+    EXPECT_EQ(offset->text(), QStringLiteral("۰"));
+    offset->setFocus();
+    QTest::keyClick(offset, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(offset, QStringLiteral("2"));
+    QTest::keyClick(offset, Qt::Key_Tab);
+    EXPECT_EQ(offset->value(), 2);
+    EXPECT_EQ(offset->text(), QStringLiteral("۲"));
+    press("okButton");
+    EXPECT_EQ(window_->result(), QDialog::Accepted);
+    EXPECT_EQ(window_->values().colour, 16512754u);
+    EXPECT_EQ(window_->values().rules.qamariOffset, 2);
+    EXPECT_TRUE(messages_.messages.empty());
 }
 
 TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesTrayDayThenDigitsInOneWrite) {
