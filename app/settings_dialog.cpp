@@ -21,6 +21,7 @@
 #include "platform/qt_text.h"
 #include "widgets/fixed_colours.h"
 #include "widgets/group_frame.h"
+#include "widgets/number_spin_box.h"
 #include "widgets/program_icon.h"
 #include "widgets/right_to_left.h"
 
@@ -94,8 +95,7 @@ QLineEdit* CColorDlgclr::makeNumberField(const char* name) {
     field->setAlignment(Qt::AlignCenter);
     // Numbers read left to right whatever the window's direction.
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestNumber)) +
-                         kFieldPadding);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(qt(kWidestNumber)) + kFieldPadding);
     return field;
 }
 
@@ -173,6 +173,11 @@ void CColorDlgclr::build() {
     trayDay_->setObjectName(QStringLiteral("trayDayBox"));
     connect(trayDay_, &QCheckBox::toggled, this, [this](bool on) { model_.setTrayDay(on); });
 
+    persianDigits_ = new QCheckBox(qt(model_.persianDigitsCaption()), this);
+    persianDigits_->setObjectName(QStringLiteral("persianDigitsBox"));
+    connect(persianDigits_, &QCheckBox::toggled, this,
+            [this](bool on) { model_.setPersianDigits(on); });
+
     QGroupBox* calendar = makeCalendarGroup();
 
     ok_ = makeButton(this, "okButton", texts::kOk);
@@ -200,6 +205,7 @@ void CColorDlgclr::build() {
     layout->addLayout(glassRow);
     layout->addWidget(daylight_);
     layout->addWidget(trayDay_);
+    layout->addWidget(persianDigits_);
     layout->addWidget(calendar);
     layout->addSpacing(kSpacing / 2);
     layout->addLayout(bottom);
@@ -220,7 +226,7 @@ QGroupBox* CColorDlgclr::makeCalendarGroup() {
                       {texts::kQamariTabular, texts::kQamariUmmAlQura, texts::kQamariIran});
     qamariRule_->setItemData(static_cast<int>(QamariRuleChoice::Iran), qt(texts::kQamariIranTip),
                              Qt::ToolTipRole);
-    qamariOffset_ = new QSpinBox(group);
+    qamariOffset_ = new widgets::NumberSpinBox(group);
     qamariOffset_->setObjectName(QStringLiteral("qamariOffsetBox"));
     qamariOffset_->setRange(-cal::kQamariDayOffsetLimit, cal::kQamariDayOffsetLimit);
     qamariOffset_->setAlignment(Qt::AlignCenter);
@@ -264,15 +270,19 @@ bool CColorDlgclr::passed(const Refusal& refusal) {
 }
 
 void CColorDlgclr::showModel() {
+    // A field keeps what the user typed; a number the window put there shows in the digits in
+    // force.
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const QString text = QString::fromStdU16String(model_.text(static_cast<SettingsField>(i)));
-        if (fields_[i]->text() != text)
-            fields_[i]->setText(text);
+        const QString shown = ShownDigits(text);
+        if (fields_[i]->text() != text && fields_[i]->text() != shown)
+            fields_[i]->setText(shown);
     }
     fields_[static_cast<std::size_t>(SettingsField::Level)]->setEnabled(model_.levelEnabled());
     glass_->setChecked(model_.glass());
     daylight_->setChecked(model_.daylight());
     trayDay_->setChecked(model_.trayDay());
+    persianDigits_->setChecked(model_.persianDigits());
     const RuleChoices& rules = model_.rules();
     shamsiRule_->setCurrentIndex(static_cast<int>(rules.shamsi));
     qamariRule_->setCurrentIndex(static_cast<int>(rules.qamari));

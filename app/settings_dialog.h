@@ -1,6 +1,6 @@
 // CColorDlgclr: the settings window. The background colour of the main window with its preview,
-// glass mode with its level, the daylight rule of the world clock, today's day on the tray icon and
-// the calendar rules; OK hands the values back.
+// glass mode with its level, the daylight rule of the world clock, today's day on the tray icon,
+// the Persian digits and the calendar rules; OK hands the values back.
 #pragma once
 
 #include <QDialog>
@@ -50,6 +50,7 @@ class CColorDlgclr final : public QDialog {
     QCheckBox* glass_ = nullptr;
     QCheckBox* daylight_ = nullptr;
     QCheckBox* trayDay_ = nullptr;
+    QCheckBox* persianDigits_ = nullptr;
     QComboBox* shamsiRule_ = nullptr;
     QComboBox* qamariRule_ = nullptr;
     QSpinBox* qamariOffset_ = nullptr;

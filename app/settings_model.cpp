@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "app/persian_digits.h"
 #include "app/settings_texts.h"
 #include "app/tray_day.h"
 #include "commands/command_texts.h"
@@ -70,7 +71,8 @@ void StoreSettings(SettingsStore& store, const SettingsValues& values) {
                                  rules[0],
                                  rules[1],
                                  rules[2],
-                                 {settings_keys::kTrayDay, values.trayDay ? "1" : "0"}};
+                                 {settings_keys::kTrayDay, values.trayDay ? "1" : "0"},
+                                 {settings_keys::kPersianDigits, values.persianDigits ? "1" : "0"}};
     store.write(all);
 }
 
@@ -89,12 +91,17 @@ SettingsModel::SettingsModel(const SettingsStore& settings, ColourChooser& choos
     daylight_ = settings.readInt(settings_keys::kDaylight, 0) != 0;
     rules_ = ReadRuleChoices(settings);
     trayDay_ = TrayDayOn(settings);
+    persianDigits_ = PersianDigitsOn(settings);
     englishLabels_ =
         Language::fromSetting(settings.readInt(settings_keys::kLanguage, 0)).englishLabels();
 }
 
 std::string_view SettingsModel::trayDayCaption() const {
     return englishLabels_ ? settings_texts::kTrayDayEnglish : settings_texts::kTrayDay;
+}
+
+std::string_view SettingsModel::persianDigitsCaption() const {
+    return englishLabels_ ? settings_texts::kPersianDigitsEnglish : settings_texts::kPersianDigits;
 }
 
 const std::u16string& SettingsModel::text(SettingsField field) const {
@@ -176,7 +183,7 @@ Refusal SettingsModel::accept() {
 }
 
 SettingsValues SettingsModel::values() const {
-    return {ColourValue(read_), glass_, level_, daylight_, rules_, trayDay_};
+    return {ColourValue(read_), glass_, level_, daylight_, rules_, trayDay_, persianDigits_};
 }
 
 }  // namespace tarvex::app

@@ -1,6 +1,6 @@
 // The settings window's model: the three colour fields, glass mode with its level, daylight, the
-// tray icon's day, the calendar rules, what each of the window's actions does with them, and what
-// an OK hands back.
+// tray icon's day, the Persian digits, the calendar rules, what each of the window's actions does
+// with them, and what an OK hands back.
 #pragma once
 
 #include <array>
@@ -38,17 +38,18 @@ struct SettingsValues {
     bool daylight = false;
     RuleChoices rules;
     bool trayDay = false;
+    bool persianDigits = false;
     friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 // The settings command after OK: COLOR, BTRANS, 255 and DAYLIGHT, then SHAMSIRULE, QAMARIRULE
-// and QAMARIOFFSET, then TRAYDAY, in that order, in one write.
+// and QAMARIOFFSET, then TRAYDAY and PERSIANDIGITS, in that order, in one write.
 void StoreSettings(SettingsStore& store, const SettingsValues& values);
 
 class SettingsModel {
   public:
-    // Reads COLOR, BTRANS, 255, DAYLIGHT, the calendar rules, TRAYDAY and the language of the
-    // labels as the window opens.
+    // Reads COLOR, BTRANS, 255, DAYLIGHT, the calendar rules, TRAYDAY, PERSIANDIGITS and the
+    // language of the labels as the window opens.
     SettingsModel(const SettingsStore& settings, ColourChooser& chooser);
 
     // The fields as typed; holding a text decides nothing until an action reads it.
@@ -63,6 +64,10 @@ class SettingsModel {
     void setTrayDay(bool on) { trayDay_ = on; }
     // The tray day box's caption: English where the labels are.
     std::string_view trayDayCaption() const;
+    bool persianDigits() const { return persianDigits_; }
+    void setPersianDigits(bool on) { persianDigits_ = on; }
+    // The Persian digits box's caption: English where the labels are.
+    std::string_view persianDigitsCaption() const;
     const RuleChoices& rules() const { return rules_; }
     void setShamsiRule(ShamsiRuleChoice rule) { rules_.shamsi = rule; }
     void setQamariRule(QamariRuleChoice rule) { rules_.qamari = rule; }
@@ -96,6 +101,7 @@ class SettingsModel {
     bool levelEnabled_ = false;
     bool daylight_ = false;
     bool trayDay_ = false;
+    bool persianDigits_ = false;
     bool englishLabels_ = false;
     RuleChoices rules_;
     Rgb preview_ = kDefaultBackground;

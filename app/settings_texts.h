@@ -21,6 +21,11 @@ inline constexpr std::string_view kDaylight = "تنظيم زمان گرينوي�
 inline constexpr std::string_view kTrayDay = "روز امروز در آيکون";
 inline constexpr std::string_view kTrayDayEnglish = "Today's day on the icon";
 
+// Every number in the windows in Persian digits, Persian (with the Arabic yeh), or English where
+// the labels are.
+inline constexpr std::string_view kPersianDigits = "ارقام فارسي";
+inline constexpr std::string_view kPersianDigitsEnglish = "Persian digits";
+
 // What a screen reader calls the two fields without a caption: the colour preview and the glass
 // mode's level. Persian yeh throughout; the zero-width non-joiner is part of the text.
 inline constexpr std::string_view kPreviewName = "نمونه رنگ";

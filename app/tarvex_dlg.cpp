@@ -17,6 +17,7 @@
 
 #include "app/looping_clip.h"
 #include "app/main_texts.h"
+#include "app/persian_digits.h"
 #include "commands/command_texts.h"
 #include "month/month_dialog.h"
 #include "month/program_events.h"
@@ -103,8 +104,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, bool readOnly) {
     field->setFont(FontOfHeight(kFieldHeight));
     field->setAlignment(Qt::AlignCenter);
     field->setReadOnly(readOnly);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestDate)) +
-                           kFieldPadding);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(qt(kWidestDate)) + kFieldPadding);
     return field;
 }
 
@@ -124,6 +124,8 @@ CTarvexDlg::CTarvexDlg(MainWindowServices services, QWidget* parent)
                   services.dateChangeWait ? *services.dateChangeWait : *ownDateChangeWait_,
                   [this] { showTrayDay(); }) {
     setObjectName(QStringLiteral("CTarvexDlg"));
+    // The digits of every window, this one first.
+    ShowPersianDigits(PersianDigitsOn(services.settings));
     setLayoutDirection(Qt::RightToLeft);
     setFont(WindowFont());
 

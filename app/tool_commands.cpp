@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/persian_digits.h"
 #include "app/rule_choices.h"
 #include "app/settings_dialog.h"
 #include "app/tarvex_dlg.h"
@@ -12,6 +13,7 @@
 #include "lists/zodiac_dialog.h"
 #include "month/month_dialog.h"
 #include "month/program_events.h"
+#include "platform/qt_text.h"
 #include "tools/cross_dialog.h"
 #include "tools/date_arithmetic_dialog.h"
 #include "tools/serial_dialog.h"
@@ -62,7 +64,9 @@ void CTarvexDlg::openTool(MenuCommand command) {
         case MenuCommand::Settings: {
             // The settings command: what the window hands back on OK is stored. The colour and
             // glass mode take effect at the next start; the calendar rules at once, here in the
-            // today panel and in every window at its next conversion; the tray's day at once.
+            // today panel and in every window at its next conversion; the tray's day and the
+            // digits at once, the digits in this window, the month window and every window
+            // opened after.
             OwnedColourChooser colours(services_.colours, *this);
             OwnedReporter messages(services_.messages, *this);
             CColorDlgclr settings(services_.settings, colours, messages, this);
@@ -70,6 +74,8 @@ void CTarvexDlg::openTool(MenuCommand command) {
             messages.setOwner(settings);
             if (settings.exec() == QDialog::Accepted) {
                 StoreSettings(services_.settings, settings.values());
+                ShowPersianDigits(PersianDigitsOn(services_.settings));
+                showFields();
                 applyStoredRules();
             }
             break;

@@ -140,8 +140,7 @@ CDateKolDlg::CDateKolDlg(SaveFileChooser& chooser, FileWriter& files, Reporter& 
     const int rowHeight = table_->fontMetrics().height() + kRowAir;
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int cellWidth =
-        table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCell)) + kCellAir;
+    const int cellWidth = table_->fontMetrics().horizontalAdvance(qt(kWidestCell)) + kCellAir;
     table_->horizontalHeader()->setMinimumSectionSize(cellWidth);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setMinimumSize(kAllDatesTableColumns * cellWidth + table_->frameWidth() * 2 +

@@ -79,8 +79,7 @@ LeapListDialog::LeapListDialog(const LeapListKind& kind, SaveFileChooser& choose
     list_ = new deco::ColourList(this);
     list_->setObjectName(QStringLiteral("leapList"));
     list_->setFont(FontOfHeight(kListFontHeight));
-    list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(QLatin1String(kWidestLine)) +
-                          kColumnAir);
+    list_->setColumnWidth(list_->fontMetrics().horizontalAdvance(qt(kWidestLine)) + kColumnAir);
     list_->setMinimumSize(DesktopSized(kListWidth), DesktopSized(kListHeight));
     NameAfterWindow(*list_);
     QList<deco::ColourList::Line> lines;
@@ -107,7 +106,8 @@ void LeapListDialog::attachTooltip(const LeapListKind& kind) {
     tip_->setObjectName(QStringLiteral("leapTip"));
     tip_->setHeader(qt(texts::kTipHeader));
     tip_->setBody(qt(kind.tipBody));
-    tip_->setFooter(qt(texts::kSaveLink));
+    // The link keeps its message name as written.
+    tip_->setFooter(qtAsIs(texts::kSaveLink));
     tip_->setSeparators(true, true);
     tip_->setFooterPicture(deco::bitmap(deco::kSavePictureBitmap, devicePixelRatio()));
     tip_->setTipWidth(kind.tipWidth);

@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -32,6 +31,7 @@
 #include "platform/qt_save_file_chooser.h"
 #include "platform/qt_single_shot.h"
 #include "platform/qt_text.h"
+#include "widgets/number_spin_box.h"
 #include "widgets/program_icon.h"
 
 namespace tarvex::month {
@@ -160,9 +160,9 @@ class DayCell final : public QAbstractButton {
         const QFontMetrics large(largeFont_);
         const QFontMetrics small(smallFont_);
         const int padding = static_cast<int>(fontMetrics().height() * kCellPadding);
-        const int width = std::max(
-            static_cast<int>(large.horizontalAdvance(QStringLiteral("30")) * kCellWidthInNumbers),
-            2 * small.horizontalAdvance(QStringLiteral("30")) + 2 * padding);
+        const int width =
+            std::max(static_cast<int>(large.horizontalAdvance(qt("30")) * kCellWidthInNumbers),
+                     2 * small.horizontalAdvance(qt("30")) + 2 * padding);
         return {width + 2 * padding, large.height() + small.height() + 2 * padding};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -612,9 +612,10 @@ void MonthDialog::addChosenDayToCalendar() {
     ask.setWindowTitle(qt(model_.text(texts::kCalendarFileTitle)));
     ask.setLayoutDirection(layoutDirection());
     auto* form = new QFormLayout(&ask);
-    auto* title = new QLineEdit(qt(offer.title), &ask);
+    // The title goes into the file as the field holds it.
+    auto* title = new QLineEdit(qtAsIs(offer.title), &ask);
     title->setObjectName(QStringLiteral("eventTitle"));
-    auto* years = new QSpinBox(&ask);
+    auto* years = new widgets::NumberSpinBox(&ask);
     years->setObjectName(QStringLiteral("eventYears"));
     years->setRange(1, kMostIcsYears);
     years->setValue(offer.years);

@@ -10,6 +10,7 @@
 
 #include "platform/fonts.h"
 #include "platform/owner_modal.h"
+#include "platform/qt_text.h"
 
 namespace tarvex {
 
@@ -45,7 +46,7 @@ void HoldTitle(QMessageBox& box) {
 }  // namespace
 
 void ModalMessageBox::report(QWidget& owner, std::string_view message) {
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    const QString text = qt(message);
     QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, &owner);
     box.setFont(WindowFont());
     box.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

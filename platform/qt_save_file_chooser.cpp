@@ -25,7 +25,7 @@ QString suffixOf(const QString& filter) {
 QStringList SaveNameFilters(std::string_view fileTypes) {
     // The file types are written "description|pattern|description|pattern||"; a description
     // carries its pattern in brackets already, which Qt wants after a blank.
-    const QStringList parts = qt(fileTypes).split(QLatin1Char('|'));
+    const QStringList parts = qtAsIs(fileTypes).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty())
@@ -42,7 +42,7 @@ QStringList SaveNameFilters(std::string_view fileTypes) {
 QtSaveFileChooser::QtSaveFileChooser(std::string_view fileTypes, std::string_view defaultExtension,
                                      QWidget* owner)
     : filters_(SaveNameFilters(fileTypes)),
-      defaultSuffix_(qt(defaultExtension).mid(1)),
+      defaultSuffix_(qtAsIs(defaultExtension).mid(1)),
       owner_(owner) {}
 
 std::optional<std::string> QtSaveFileChooser::chooseFile(const SaveRequest& request) {
@@ -63,7 +63,7 @@ std::optional<std::string> QtSaveFileChooser::chooseFile(const SaveRequest& requ
     QObject::connect(
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    dialog.selectFile(qt(request.fileName));
+    dialog.selectFile(qtAsIs(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -20,10 +20,11 @@ inline constexpr std::string_view kShamsiRule = "SHAMSIRULE";  // 0 arithmetic, 
 inline constexpr std::string_view kQamariRule = "QAMARIRULE";  // 0 tabular, 1 Umm al-Qura, 2 Iran
 inline constexpr std::string_view kQamariOffset = "QAMARIOFFSET";  // Qamari day offset, -2 to 2
 inline constexpr std::string_view kTrayDay = "TRAYDAY";  // today's day on the tray icon at 1
+inline constexpr std::string_view kPersianDigits = "PERSIANDIGITS";  // Persian digits shown at 1
 // Every key above: a store that reads a file reads them all in one go.
-inline constexpr std::string_view kAll[] = {kLanguage,   kColor,        kGlass,
-                                            kOpacity,    kDaylight,     kShamsiRule,
-                                            kQamariRule, kQamariOffset, kTrayDay};
+inline constexpr std::string_view kAll[] = {kLanguage, kColor,        kGlass,      kOpacity,
+                                            kDaylight, kShamsiRule,   kQamariRule, kQamariOffset,
+                                            kTrayDay,  kPersianDigits};
 }  // namespace settings_keys
 
 // A value to store: its key and its text (a number as decimal text).

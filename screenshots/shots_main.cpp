@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/process_end.h"
 #include "platform/qt_colour_chooser.h"
+#include "platform/qt_text.h"
 #include "screenshots/desktop_look.h"
 #include "screenshots/main_window_picture.h"
 #include "screenshots/shot.h"
@@ -31,6 +32,8 @@ void render(const QDir& out, const char* file, int language, const QString& type
             const char* button = "shamsiToMiladiButton", bool balloon = true) {
     MemorySettingsStore settings;
     settings.writeInt(settings_keys::kLanguage, language);
+    // The main window sets the digits from its settings: the digits of the picture's run.
+    settings.writeInt(settings_keys::kPersianDigits, PersianDigitsShown() ? 1 : 0);
     FixedClock clock(kPictureDay);
     ModalMessageBox messages(QStringLiteral("tarvex"));
     NoEnd ending;

@@ -15,6 +15,7 @@
 #include "commands/command_texts.h"
 #include "platform/clock.h"
 #include "platform/memory_settings_store.h"
+#include "platform/qt_text.h"
 
 #include "platform/message_box.h"
 #include "platform/process_end.h"
@@ -37,6 +38,8 @@ void save(const QImage& picture, const QDir& out, const char* file) {
 
 void renderToolsMenu(const QDir& out) {
     MemorySettingsStore settings;
+    // The main window sets the digits from its settings: the digits of the picture's run.
+    settings.writeInt(settings_keys::kPersianDigits, PersianDigitsShown() ? 1 : 0);
     FixedClock clock(kPictureDay);
     ModalMessageBox messages(QStringLiteral("tarvex"));
     NoEnd ending;

@@ -1,11 +1,13 @@
 // What every window test shares: a window shown and active, its widgets found by name and typed
-// into, the balloon it shows, a look into a modal window while it is open, and failures that
-// print the texts themselves.
+// into, the balloon it shows, a look into a modal window while it is open, the digits the windows
+// show, and failures that print the texts themselves.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,15 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace tarvex::testing {
+
+// The windows show Persian digits, or Latin ones, while this lives; Latin ones again after.
+class DigitsShown {
+  public:
+    explicit DigitsShown(bool persian) { ShowPersianDigits(persian); }
+    ~DigitsShown() { ShowPersianDigits(false); }
+    DigitsShown(const DigitsShown&) = delete;
+    DigitsShown& operator=(const DigitsShown&) = delete;
+};
 
 // Shows the window and makes it the active one, so focus moves as it would on a desktop.
 inline void ShowActive(QWidget& window) {
@@ -65,6 +76,25 @@ inline void WhenModalOpens(std::function<void(QWidget&)> inspect) {
         inspect(*modal);
         modal->close();
     });
+}
+
+// Runs drive on the first modal window that opens while action runs, then lets action return.
+inline void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || driven)
+            return;
+        driven = true;
+        drive(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    action->trigger();
+    EXPECT_TRUE(driven) << action->objectName().toStdString();
 }
 
 }  // namespace tarvex::testing

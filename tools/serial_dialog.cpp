@@ -28,7 +28,7 @@ namespace texts = serial_texts;
 namespace common = command_texts;
 
 // The numeric fields open holding 0.
-constexpr QLatin1StringView kZero("0");
+constexpr std::string_view kZero = "0";
 // Room for a five-digit year or month and day in the small fields.
 constexpr const char* kWidestSmallNumber = "000000";
 constexpr int kSmallFieldPadding = 16;
@@ -68,7 +68,7 @@ QLineEdit* smallField(QWidget* parent, const char* name) {
     field->setObjectName(QString::fromLatin1(name));
     field->setAlignment(Qt::AlignCenter);
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1String(kWidestSmallNumber)) +
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(qt(kWidestSmallNumber)) +
                          kSmallFieldPadding);
     return field;
 }
@@ -142,7 +142,7 @@ QWidget* CSerialDlg::buildTools() {
         fields_[i] = wide ? MakeDateField(frame, kFields[i].name, false)
                           : smallField(frame, kFields[i].name);
         if (which != SerialField::DateText)
-            fields_[i]->setText(kZero);
+            fields_[i]->setText(qt(kZero));
     }
     QLineEdit* dayNumber = field(SerialField::DayNumber);
     QLineEdit* dateText = field(SerialField::DateText);

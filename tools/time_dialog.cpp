@@ -132,6 +132,7 @@ QGroupBox* CSecondDlg::buildElapsed() {
     // Left to right before the format: a right-to-left time picker turns its sections around.
     startTime_->setLayoutDirection(Qt::LeftToRight);
     startTime_->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+    startTime_->setLocale(ShownDigitsLocale(startTime_->locale()));
     const LocalDateTime now = clock_.now();
     startTime_->setTime(QTime(now.hour, now.minute, now.second));
     dateText_ = MakeDateField(frame, "dateTextField", false);
@@ -160,7 +161,7 @@ QGroupBox* CSecondDlg::buildFuture() {
     auto* frame = new QGroupBox(qt(texts::kFutureFrame), this);
     frame->setObjectName(QStringLiteral("futureFrame"));
     daysAhead_ = MakeDateField(frame, "daysAheadField", false);
-    daysAhead_->setText(QStringLiteral("0"));
+    daysAhead_->setText(qt("0"));
     futureList_ = makeList(frame, "futureList");
     QPushButton* find = makeButton(frame, "futureButton", texts::kFutureButton);
     connect(find, &QPushButton::clicked, this, &CSecondDlg::runFuture);

@@ -73,7 +73,7 @@ void CEmrrozDlg::build() {
     weekday_ = textLabel(frame, "weekday");
     animalName_ = textLabel(frame, "animalName");
     // The counts are numbers up to three digits: a fixed column keeps their captions aligned.
-    const int countWidth = daysPassed_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    const int countWidth = daysPassed_->fontMetrics().horizontalAdvance(qt("0000"));
     daysPassed_->setMinimumWidth(countWidth);
     daysLeft_->setMinimumWidth(countWidth);
 

@@ -45,8 +45,7 @@ QLineEdit* MakeCentredField(QWidget* parent, const char* name, const char* wides
     field->setAlignment(Qt::AlignCenter);
     field->setReadOnly(readOnly);
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1String(widestText)) +
-                           kFieldPadding);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(qt(widestText)) + kFieldPadding);
     return field;
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/message_box.h"
+#include "tests/widget_test_kit.h"
 
 namespace tarvex {
 namespace {
@@ -36,6 +37,24 @@ TEST(ModalMessageBox, ShowsTheTextUnderTheProgramsNameWithOneOkButton) {
     EXPECT_EQ(text, QStringLiteral("لطفا تاریخ را وارد کنید"));
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(direction, Qt::RightToLeft);
+}
+
+TEST(ModalMessageBox, ShowsTheNumbersOfItsTextInTheDigitsInForce) {
+    for (const bool persian : {false, true}) {
+        const testing::DigitsShown digits(persian);
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QDialog owner;
+        ModalMessageBox(QStringLiteral("tarvex"))
+            .report(owner, "Enter an integer between 30 and 255.");
+        EXPECT_EQ(text, persian ? QStringLiteral("Enter an integer between ۳۰ and ۲۵۵.")
+                                : QStringLiteral("Enter an integer between 30 and 255."));
+    }
 }
 
 TEST(ModalMessageBox, HoldsItsTitleInTheTitleBar) {

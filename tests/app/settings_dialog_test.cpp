@@ -18,6 +18,7 @@
 
 #include "commands/command_texts.h"
 #include "fakes.h"
+#include "tests/widget_test_kit.h"
 
 namespace tarvex::app {
 namespace {
@@ -436,7 +437,73 @@ TEST_F(SettingsWindowTest, TheTrayDayBoxShowsTheStoredSettingInTheLabelsLanguage
     EXPECT_TRUE(settings_.writes.empty());
 }
 
-TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInOneWrite) {
+TEST_F(SettingsWindowTest, ThePersianDigitsBoxShowsTheStoredSettingInTheLabelsLanguage) {
+    struct Case {
+        const char* stored;  // nullptr: the key is missing
+        const char* language;
+        bool checked;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, "ارقام فارسي"}, {"1", "0", true, "ارقام فارسي"},
+        {"1", "1", true, "Persian digits"},       {"x", "2", false, "ارقام فارسي"},
+        {"2", "1", false, "Persian digits"},      {"0", "0", false, "ارقام فارسي"},
+    };
+    for (const Case& c : cases) {
+        settings_ = RecordingSettingsStore();
+        if (c.stored)
+            settings_.preset(keys::kPersianDigits, c.stored);
+        if (c.language)
+            settings_.preset(keys::kLanguage, c.language);
+        open();
+        const char* label = c.stored ? c.stored : "(missing)";
+        auto* box = find<QCheckBox>("persianDigitsBox");
+        EXPECT_EQ(box->isChecked(), c.checked) << label;
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.caption)) << label;
+        clickBox("persianDigitsBox");
+        press("okButton");
+        EXPECT_EQ(window_->result(), QDialog::Accepted) << label;
+        EXPECT_EQ(window_->values().persianDigits, !c.checked) << label;
+        // The tray's day is a setting of its own.
+        EXPECT_EQ(window_->values().trayDay, false) << label;
+    }
+    EXPECT_TRUE(settings_.writes.empty());
+}
+
+// With Persian digits in force the numbers the window puts in its fields are in them; what the user
+// types, in either digits, stays as typed and reads.
+TEST_F(SettingsWindowTest, PersianDigitsShownInTheFieldsAndTypedTextKept) {
+    const tarvex::testing::DigitsShown digits(true);
+    settings_.preset(keys::kQamariOffset, "-1");
+    open();
+    EXPECT_EQ(colourFields(),
+              (QStringList{QStringLiteral("۲۴۲"), QStringLiteral("۲۴۶"), QStringLiteral("۲۵۱")}));
+    EXPECT_EQ(field("levelField")->text(), QStringLiteral("۳۰"));
+    auto* offset = find<QSpinBox>("qamariOffsetBox");
+    EXPECT_EQ(offset->text(), QStringLiteral("-۱"));
+
+    retype("redField", QStringLiteral("100"));
+    EXPECT_EQ(field("redField")->text(), QStringLiteral("100"));
+    EXPECT_EQ(preview(), QColor(100, 246, 251));
+    press("defaultColourButton");
+    EXPECT_EQ(field("redField")->text(), QStringLiteral("۲۴۲"));
+
+    QTest::keyClick(offset, Qt::Key_Up);
+    EXPECT_EQ(offset->text(), QStringLiteral("۰"));
+    offset->setFocus();
+    QTest::keyClick(offset, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(offset, QStringLiteral("2"));
+    QTest::keyClick(offset, Qt::Key_Tab);
+    EXPECT_EQ(offset->value(), 2);
+    EXPECT_EQ(offset->text(), QStringLiteral("۲"));
+    press("okButton");
+    EXPECT_EQ(window_->result(), QDialog::Accepted);
+    EXPECT_EQ(window_->values().colour, 16512754u);
+    EXPECT_EQ(window_->values().rules.qamariOffset, 2);
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
+TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesTrayDayThenDigitsInOneWrite) {
     RecordingSettingsStore store;
     StoreSettings(store, {16512754, true, 200, false, {}});
     StoreSettings(store, {255,
@@ -444,6 +511,7 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                           30,
                           true,
                           {ShamsiRuleChoice::Official, QamariRuleChoice::UmmAlQura, -1},
+                          true,
                           true});
     using Writes = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(store.writes, (Writes{{"COLOR", "16512754"},
@@ -454,6 +522,7 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                                     {"QAMARIRULE", "0"},
                                     {"QAMARIOFFSET", "0"},
                                     {"TRAYDAY", "0"},
+                                    {"PERSIANDIGITS", "0"},
                                     {"COLOR", "255"},
                                     {"BTRANS", "0"},
                                     {"255", "30"},
@@ -461,7 +530,8 @@ TEST(StoreSettings, WritesColourGlassLevelDaylightTheCalendarRulesThenTrayDayInO
                                     {"SHAMSIRULE", "1"},
                                     {"QAMARIRULE", "1"},
                                     {"QAMARIOFFSET", "-1"},
-                                    {"TRAYDAY", "1"}}));
+                                    {"TRAYDAY", "1"},
+                                    {"PERSIANDIGITS", "1"}}));
     EXPECT_EQ(store.operations, 2);
 }
 

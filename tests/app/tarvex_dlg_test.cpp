@@ -37,6 +37,7 @@
 namespace tarvex::app {
 namespace {
 
+using tarvex::testing::WithModal;
 using testing::FakeTray;
 using testing::RecordingEnd;
 using testing::RecordingReporter;
@@ -662,26 +663,7 @@ TEST_F(MainWindowTest, EveryMenuItemIsThereAndReportsItsCommand) {
     EXPECT_TRUE(messages_.messages.empty());
 }
 
-// Runs drive on the first modal window that opens while action runs, then lets action return.
-void WithModal(QAction* action, const std::function<void(QDialog&)>& drive) {
-    bool driven = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || driven)
-            return;
-        driven = true;
-        drive(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    action->trigger();
-    EXPECT_TRUE(driven) << action->objectName().toStdString();
-}
-
-TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightTheCalendarRulesAndTrayDayInOrder) {
+TEST_F(MainWindowTest, SettingsOkStoresEverySettingInOrderInOneWrite) {
     settings_.preset(keys::kColor, "255");
     open();
     WithModal(find<QAction>("menuSettings"), [](QDialog& dialog) {
@@ -705,7 +687,9 @@ TEST_F(MainWindowTest, SettingsOkStoresColourGlassLevelDaylightTheCalendarRulesA
                                         {"SHAMSIRULE", "0"},
                                         {"QAMARIRULE", "0"},
                                         {"QAMARIOFFSET", "0"},
-                                        {"TRAYDAY", "0"}}));
+                                        {"TRAYDAY", "0"},
+                                        {"PERSIANDIGITS", "0"}}));
+    EXPECT_EQ(settings_.operations, 1);
     EXPECT_TRUE(messages_.messages.empty());
     // The main window keeps its colour until its next start.
     EXPECT_EQ(window_->palette().color(QPalette::Window), QColor(255, 0, 0));

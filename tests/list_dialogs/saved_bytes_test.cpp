@@ -1,8 +1,10 @@
 // Every list window saves, byte for byte, the file tarvex-cli's --save writes for the same list:
 // both write the lines the list's model made, so the window's save owes nothing to its widgets.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +64,10 @@ SaveFromWindow LeapWindow() {
     return [](const Save& save, const Steps&) {
         Dialog window(save.chooser, save.files, save.messages);
         ShowActive(window);
-        emit Find<deco::SuperTooltip>(window, "leapTip")->linkActivated(QStringLiteral("F1"));
+        // The tip's save link as its footer holds it.
+        auto* footer = Find<QLabel>(*Find<deco::SuperTooltip>(window, "leapTip"), "footer");
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        emit footer->linkActivated(href.match(footer->text()).captured(1));
     };
 }
 
@@ -107,6 +112,7 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
     return i;
 }
 
+// Whatever digits the windows show, each saves what the command line saves.
 TEST(SavedListBytes, EachWindowSavesWhatTheCliSavesForTheSameList) {
     const SavedListCase cases[] = {
         {"Shamsi leap years", LeapWindow<CLeapYearDlg>(), {}, {"leap", "shamsi"}},
@@ -147,29 +153,32 @@ TEST(SavedListBytes, EachWindowSavesWhatTheCliSavesForTheSameList) {
          EnterYears({QStringLiteral("1403"), QStringLiteral("4001")}),
          {"table", "1403"}},
     };
-    for (const SavedListCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir folder;
-        const QString fromWindow = folder.filePath(QStringLiteral("window.txt"));
-        const std::string fromCli = folder.filePath(QStringLiteral("cli.txt")).toStdString();
+    for (const bool persianDigits : {false, true}) {
+        const tarvex::testing::DigitsShown digits(persianDigits);
+        for (const SavedListCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (persianDigits ? ", Persian digits shown" : ""));
+            QTemporaryDir folder;
+            const QString fromWindow = folder.filePath(QStringLiteral("window.txt"));
+            const std::string fromCli = folder.filePath(QStringLiteral("cli.txt")).toStdString();
 
-        FakeChooser chooser;
-        chooser.answer = fromWindow.toStdString();
-        AtomicFileWriter files;
-        test::RecordingReporter messages;
-        c.window({chooser, files, messages}, c.steps);
-        ASSERT_EQ(chooser.asked.size(), 1u);
+            FakeChooser chooser;
+            chooser.answer = fromWindow.toStdString();
+            AtomicFileWriter files;
+            test::RecordingReporter messages;
+            c.window({chooser, files, messages}, c.steps);
+            ASSERT_EQ(chooser.asked.size(), 1u);
 
-        std::vector<std::string_view> args = c.cli;
-        args.insert(args.end(), {"--save", fromCli});
-        ASSERT_EQ(test::runCli(args).status, 0);
+            std::vector<std::string_view> args = c.cli;
+            args.insert(args.end(), {"--save", fromCli});
+            ASSERT_EQ(test::runCli(args).status, 0);
 
-        const std::string windowBytes = FileBytes(fromWindow);
-        const std::string cliBytes = FileBytes(QString::fromStdString(fromCli));
-        ASSERT_FALSE(cliBytes.empty());
-        EXPECT_EQ(windowBytes.size(), cliBytes.size());
-        EXPECT_TRUE(windowBytes == cliBytes)
-            << "first difference at byte " << FirstDifference(windowBytes, cliBytes);
+            const std::string windowBytes = FileBytes(fromWindow);
+            const std::string cliBytes = FileBytes(QString::fromStdString(fromCli));
+            ASSERT_FALSE(cliBytes.empty());
+            EXPECT_EQ(windowBytes.size(), cliBytes.size());
+            EXPECT_TRUE(windowBytes == cliBytes)
+                << "first difference at byte " << FirstDifference(windowBytes, cliBytes);
+        }
     }
 }
 

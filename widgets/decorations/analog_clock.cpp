@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <cmath>
 
+#include "platform/qt_text.h"
 #include "platform/qt_ticker.h"
 
 namespace tarvex::deco {
@@ -118,7 +119,7 @@ void AnalogClock::paintEvent(QPaintEvent*) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(170, 20, 20));
-    p.drawText(windowBox, Qt::AlignCenter, QString::number(shown_.date().day()));
+    p.drawText(windowBox, Qt::AlignCenter, ShownDigits(QString::number(shown_.date().day())));
 
     const HandAngles angles = handAngles(shown_.time());
     p.translate(centre);
