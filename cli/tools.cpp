@@ -69,14 +69,16 @@ int RunCross(const CommandLine& line, const Streams& io) {
         return UsageError(io, "cross takes shamsi, qamari or miladi", line.name);
     const CrossMode mode = crossModeOf(*calendar);
     StreamReporter reporter(io.err);
-    CrossOutcome outcome = RunCrossConversion(mode, DateInput(args[1], line.strict), reporter);
+    const std::u16string typedDate = DateInput(args[1], line.strict);
+    CrossOutcome outcome = RunCrossConversion(mode, typedDate, reporter);
     if (outcome.failure)
         return Refuse(io, *outcome.failure);
     CrossTexts& t = outcome.texts;
     std::string& typed = mode == CrossMode::Shamsi   ? t.shamsi
                          : mode == CrossMode::Qamari ? t.qamari
                                                      : t.miladi;
-    typed = std::string(args[1]);
+    // The date as it was read: a date typed leniently (1403-1-1) is shown as 1403/01/01.
+    typed = Utf16ToUtf8(typedDate);
     Output(line, io).record({{"shamsi", t.shamsi, Calendar::Shamsi},
                              {"qamari", t.qamari, Calendar::Qamari},
                              {"miladi", t.miladi, Calendar::Miladi},

@@ -108,17 +108,15 @@ TEST_F(CliDateWords, EveryCommandReadsLenientDatesUnlessStrict) {
         EXPECT_EQ(runWith(c.args, c.plain, true), plain) << name;
         const CliRun lenient = runWith(c.args, c.lenient, false);
         EXPECT_EQ(lenient.status, 0) << name << lenient.err;
-        // cross shows the typed date as typed; every other answer is the plain date's.
-        if (c.args[0] != "cross") {
-            EXPECT_EQ(lenient.out, plain.out) << name;
-        }
+        // Every answer is the plain date's: cross shows the date as it was read.
+        EXPECT_EQ(lenient.out, plain.out) << name;
         EXPECT_EQ(lenient.err, "") << name;
         // Read by position, the word is refused, or read as other fields (day-of and elapsed
         // take what the window's formula makes of it).
         EXPECT_NE(runWith(c.args, c.lenient, true), plain) << name;
     }
     EXPECT_EQ(runCli({"cross", "shamsi", "۱۴۰۳-۱۲-۲۹"}).out,
-              "۱۴۰۳-۱۲-۲۹\t1446/09/20\t2025/03/19\tچهارشنبه\t\t\t\n");
+              "۱۴۰۳/۱۲/۲۹\t1446/09/20\t2025/03/19\tچهارشنبه\t\t\t\n");
 }
 
 // A word that is not a date, or names a day that is none, gets the program's own refusal; where
