@@ -243,10 +243,10 @@ std::vector<std::string_view> DateFormat::literals() const {
 }
 
 char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Calendar calendar,
-                            bool english) const {
+                            bool english, std::optional<std::int64_t> knownDayCount) const {
     const Written date{year, month, day};
     // The day count, for the weekday and the day of the year: found once, when first asked.
-    std::optional<std::int64_t> absolute;
+    std::optional<std::int64_t> absolute = knownDayCount;
     const auto dayCount = [&] {
         if (!absolute)
             absolute = dayOf(date, calendar);

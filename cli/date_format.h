@@ -26,9 +26,10 @@ class DateFormat {
     bool write(std::string& out, std::string_view written, Calendar calendar, bool english) const;
 
     // Writes the date year/month/day (a month of 1 to 12) in this format at out, which has room
-    // for mostBytes(), and returns the end.
+    // for mostBytes(), and returns the end. dayCount, when given, is the date's day count, which
+    // is then not counted again.
     char* writeDate(char* out, std::int64_t year, int month, int day, Calendar calendar,
-                    bool english) const;
+                    bool english, std::optional<std::int64_t> dayCount = std::nullopt) const;
     // The most bytes writeDate writes.
     std::size_t mostBytes() const;
     // The format's own texts between its fields.

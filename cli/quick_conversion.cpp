@@ -280,7 +280,7 @@ char* QuickConversion::convert(std::string_view line, char* out) const {
     if (style_.format) {
         char* const formatted = out;
         out = style_.format->writeDate(out, result.year, result.month, result.day, resultCalendar_,
-                                       style_.english);
+                                       style_.english, conversion.dayCount);
         if (style_.persianDigits)
             out = withPersianDigits(formatted, out);
     } else if (!style_.persianDigits) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ struct Conversion {
     std::optional<int> weekday;
     bool inputLeap = false;
     bool resultLeap = false;
+    // The day count of the day (as the calendar rules in force count it), where the conversion
+    // had it at hand; a writer of the result's weekday or day of the year need not count again.
+    std::optional<std::int64_t> dayCount;
 };
 
 // The conversion of a date that passed its checks; the engine's refusals go to the reporter.

@@ -109,6 +109,7 @@ bool PlainConversion::convert(const DateTriple& typed, Conversion& conversion) c
     }
     const int index = (cal::miladiWeekdayIndex(absolute) + weekdayShiftAt(absolute)) % 7;
     conversion.weekday = cal::shamsiWeekdayNumber(index);
+    conversion.dayCount = absolute;
     conversion.inputLeap = IsLeapYear(calendars_.input, typed.year);
     conversion.resultLeap = IsLeapYear(calendars_.result, conversion.result->year);
     return true;

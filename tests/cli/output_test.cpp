@@ -194,19 +194,20 @@ TEST_F(CliOutput, FormatReachesEveryDateField) {
 }
 
 TEST_F(CliOutput, TheQuickWayAndTheModelAgreeUnderEveryOption) {
-    // ASCII digits take the quick way, Persian digits the model's; the lines must not differ.
+    // A date typed plainly takes the quick way, the same date typed leniently the model's; the
+    // lines must not differ.
     const std::vector<std::pair<std::string_view, std::string_view>> dates = {
-        {"1403/01/01", "۱۴۰۳/۰۱/۰۱"}, {"1/01/01", "۱/۰۱/۰۱"}, {"1445/12/29", "۱۴۴۵/۱۲/۲۹"}};
+        {"1403/01/01", "1403/1/1"}, {"1/01/01", "1-1-1"}, {"1445/12/29", "۱۴۴۵-۱۲-۲۹"}};
     const std::vector<Words> options = {
         {"--json"}, {"--format", "%A %j %B"}, {"--digits", "persian", "--json"}};
     for (std::string_view direction : {"shamsi-miladi", "qamari-shamsi", "miladi-qamari"}) {
         for (const Words& extra : options) {
-            for (const auto& [ascii, persian] : dates) {
-                Words quick = {"convert", direction, ascii, "--lang", "1"};
-                Words model = {"convert", direction, persian, "--lang", "1"};
+            for (const auto& [plain, lenient] : dates) {
+                Words quick = {"convert", direction, plain, "--lang", "1"};
+                Words model = {"convert", direction, lenient, "--lang", "1"};
                 quick.insert(quick.end(), extra.begin(), extra.end());
                 model.insert(model.end(), extra.begin(), extra.end());
-                EXPECT_EQ(runCli(quick), runCli(model)) << direction << ' ' << ascii;
+                EXPECT_EQ(runCli(quick), runCli(model)) << direction << ' ' << plain;
             }
         }
     }
