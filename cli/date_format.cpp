@@ -11,6 +11,7 @@
 #include "calendar/day_count.h"
 #include "calendar/miladi_rule.h"
 #include "calendar/names.h"
+#include "commands/date_arithmetic.h"
 
 namespace tarvex::cli {
 
@@ -57,19 +58,6 @@ std::optional<Written> readWritten(std::string_view text) {
     return date;
 }
 
-// The absolute day of a date of the calendar under the rules in force.
-std::int64_t dayOf(const Written& date, Calendar calendar) {
-    switch (calendar) {
-        case Calendar::Shamsi:
-            return cal::daysFromShamsi(date.year, date.month, date.day);
-        case Calendar::Qamari:
-            return cal::daysFromQamari(date.year, date.month, date.day);
-        case Calendar::Miladi:
-            break;
-    }
-    return cal::daysFromMiladi(date.year, date.month, date.day);
-}
-
 // The most bytes a field writes: a name, or a number of up to 20 characters.
 constexpr std::size_t kMostFieldBytes = 32;
 static_assert(kMostFieldBytes >= 20);
@@ -104,25 +92,20 @@ static_assert(std::max({longest(names::kShamsiMonths), longest(names::kMiladiMon
                         longest(names::kMiladiWeekdaysPersian),
                         longest(names::kMiladiWeekdaysEnglish)}) <= kMostFieldBytes);
 
-constexpr auto kShamsiMonths = padded(names::kShamsiMonths);
-constexpr auto kMiladiMonths = padded(names::kMiladiMonths);
-constexpr auto kQamariMonths = padded(names::kQamariMonths);
 constexpr auto kShamsiWeekdaysPersian = padded(names::kShamsiWeekdaysPersian);
 constexpr auto kShamsiWeekdaysEnglish = padded(names::kShamsiWeekdaysEnglish);
 constexpr auto kMiladiWeekdaysPersian = padded(names::kMiladiWeekdaysPersian);
 constexpr auto kMiladiWeekdaysEnglish = padded(names::kMiladiWeekdaysEnglish);
 
+// The month names the conversions write each calendar's dates with.
 const PaddedName& monthName(int month, Calendar calendar) {
-    const auto index = static_cast<std::size_t>(month - 1);
-    switch (calendar) {
-        case Calendar::Shamsi:
-            return kShamsiMonths[index];
-        case Calendar::Qamari:
-            return kQamariMonths[index];
-        case Calendar::Miladi:
-            break;
-    }
-    return kMiladiMonths[index];
+    static_assert(static_cast<int>(Calendar::Shamsi) == 0 &&
+                  static_cast<int>(Calendar::Miladi) == 1 &&
+                  static_cast<int>(Calendar::Qamari) == 2);
+    static const std::array<std::array<PaddedName, 12>, 3> kMonths = {
+        padded(MonthNamesOf(Calendar::Shamsi)), padded(MonthNamesOf(Calendar::Miladi)),
+        padded(MonthNamesOf(Calendar::Qamari))};
+    return kMonths[static_cast<std::size_t>(calendar)][static_cast<std::size_t>(month - 1)];
 }
 
 // The weekday names each calendar's results are written with: the Shamsi names (Saturday first)
@@ -249,7 +232,7 @@ char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Ca
     std::optional<std::int64_t> absolute = knownDayCount;
     const auto dayCount = [&] {
         if (!absolute)
-            absolute = dayOf(date, calendar);
+            absolute = DayCountOf(calendar, date.year, date.month, date.day);
         return *absolute;
     };
     for (const Part& part : parts_) {
@@ -280,7 +263,7 @@ char* DateFormat::writeDate(char* out, std::int64_t year, int month, int day, Ca
             case Piece::DayOfYear:
             case Piece::DayOfYearPlain: {
                 // Day 1 is the first of the year's first month.
-                const std::int64_t first = dayOf({date.year, 1, 1}, calendar);
+                const std::int64_t first = DayCountOf(calendar, date.year, 1, 1);
                 out = cal::writeNumber(out, dayCount() - first + 1,
                                        part.piece == Piece::DayOfYear ? kDayOfYearDigits : 1);
                 break;

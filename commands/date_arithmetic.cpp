@@ -30,19 +30,6 @@ std::string_view inLanguage(Language language, std::string_view persian, std::st
     return language.englishCommands() ? english : persian;
 }
 
-// The day count of a year, month and day; months and days past their ends count on.
-std::int64_t daysOf(Calendar calendar, std::int64_t year, std::int64_t month, std::int64_t day) {
-    switch (calendar) {
-        case Calendar::Shamsi:
-            return cal::daysFromShamsi(year, month, day);
-        case Calendar::Miladi:
-            return cal::daysFromMiladi(year, month, day);
-        case Calendar::Qamari:
-            return cal::daysFromQamari(year, month, day);
-    }
-    return 0;
-}
-
 // The first day of the range that has a date in the calendar: Qamari dates begin on 1 Muharram 1.
 std::int64_t firstDayOf(Calendar calendar) {
     return calendar == Calendar::Qamari ? cal::range().firstQamariDay : cal::range().firstDay;
@@ -117,8 +104,21 @@ std::string number(std::int64_t value) {
 }  // namespace
 
 int MonthLength(Calendar calendar, std::int64_t year, int month) {
-    return static_cast<int>(daysOf(calendar, year, month + 1, 1) -
-                            daysOf(calendar, year, month, 1));
+    return static_cast<int>(DayCountOf(calendar, year, month + 1, 1) -
+                            DayCountOf(calendar, year, month, 1));
+}
+
+std::int64_t DayCountOf(Calendar calendar, std::int64_t year, std::int64_t month,
+                        std::int64_t day) {
+    switch (calendar) {
+        case Calendar::Shamsi:
+            return cal::daysFromShamsi(year, month, day);
+        case Calendar::Miladi:
+            return cal::daysFromMiladi(year, month, day);
+        case Calendar::Qamari:
+            return cal::daysFromQamari(year, month, day);
+    }
+    return 0;
 }
 
 std::optional<std::int64_t> DayOfDate(Calendar calendar, const cal::Ymd& date) {
@@ -126,7 +126,7 @@ std::optional<std::int64_t> DayOfDate(Calendar calendar, const cal::Ymd& date) {
         date.day > MonthLength(calendar, date.year, date.month)) {
         return std::nullopt;
     }
-    return daysOf(calendar, date.year, date.month, date.day);
+    return DayCountOf(calendar, date.year, date.month, date.day);
 }
 
 cal::Ymd DateOfDay(Calendar calendar, std::int64_t day) {

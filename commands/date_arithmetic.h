@@ -33,6 +33,9 @@ struct Refusable {
 // and the next month's (so a Shamsi Esfand has the days its year really has).
 int MonthLength(Calendar calendar, std::int64_t year, int month);
 
+// The absolute day of a year, month and day under the rules in force, unchecked: months and days
+// past their ends count on.
+std::int64_t DayCountOf(Calendar calendar, std::int64_t year, std::int64_t month, std::int64_t day);
 // The absolute day of a date, or nothing when the calendar has no such date.
 std::optional<std::int64_t> DayOfDate(Calendar calendar, const cal::Ymd& date);
 // The date of an absolute day in a calendar.
