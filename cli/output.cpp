@@ -1,6 +1,7 @@
 // Standard output's lines: fields joined by tabs or made into a JSON object, digits and dates
 // written as the command line asks.
 #include "cli/output.h"
+#include "commands/utf8.h"
 
 #include <array>
 #include <cstdio>
@@ -33,35 +34,6 @@ std::optional<Digits> readDigits(std::string_view word) {
     if (word == "persian")
         return Digits::Persian;
     return std::nullopt;
-}
-
-// The length of the well-formed UTF-8 character at text[i] (RFC 3629: no overlong forms, no
-// surrogates, nothing past U+10FFFF), or 0.
-std::size_t characterLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    }
-    return length;
 }
 
 // Writes the JSON escape of an ASCII byte at out and returns its end.
@@ -135,7 +107,7 @@ char* writeText(char* to, std::string_view text, Digits digits, bool json) {
             ++i;
             continue;
         }
-        const std::size_t length = characterLength(text, i);
+        const std::size_t length = Utf8CharacterLength(text, i);
         if (length == 0) {
             // Not UTF-8: a JSON text must be, so such a byte stands as U+FFFD there.
             if (json) {

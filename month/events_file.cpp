@@ -9,6 +9,7 @@
 
 #include "calendar/day_count.h"
 #include "calendar/miladi_rule.h"
+#include "commands/utf8.h"
 
 namespace tarvex::month {
 
@@ -63,58 +64,21 @@ std::optional<int> ReadNumber(std::string_view field, int low, int high) {
     return value;
 }
 
-// The lead byte of a UTF-8 sequence of two, three or four bytes, and the least code point each
-// may carry (anything less is an overlong form).
-struct Utf8Form {
-    unsigned char mask;
-    unsigned char lead;
-    std::size_t length;
-    char32_t least;
-};
-constexpr Utf8Form kUtf8Forms[] = {
-    {0xE0, 0xC0, 2, 0x80},
-    {0xF0, 0xE0, 3, 0x800},
-    {0xF8, 0xF0, 4, 0x10000},
-};
-constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kLastSurrogate = 0xDFFF;
-
 // A control character below the blank, or DEL: nothing a title shows, and a carriage return
 // at a title's end would be taken for the line's own when the title is written out again.
 constexpr unsigned char kFirstShownByte = 0x20;
 constexpr unsigned char kDelete = 0x7F;
 
-// Well-formed UTF-8 without control characters: no stray continuation byte, no overlong form,
-// no surrogate, nothing past U+10FFFF.
+// Well-formed UTF-8 without control characters.
 bool IsTitleText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < kFirstShownByte || lead == kDelete)
             return false;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        const Utf8Form* form = nullptr;
-        for (const Utf8Form& candidate : kUtf8Forms) {
-            if ((lead & candidate.mask) == candidate.lead)
-                form = &candidate;
-        }
-        if (form == nullptr || text.size() - i < form->length)
+        const std::size_t length = Utf8CharacterLength(text, i);
+        if (length == 0)
             return false;
-        char32_t code = lead & static_cast<unsigned char>(~form->mask);
-        for (std::size_t k = 1; k < form->length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < form->least || code > kLastCodePoint ||
-            (code >= kFirstSurrogate && code <= kLastSurrogate))
-            return false;
-        i += form->length;
+        i += length;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "calendar/day_count.h"
 #include "calendar/miladi_rule.h"
 #include "calendar/range.h"
+#include "commands/utf8.h"
 #include "month/month_page.h"
 
 namespace tarvex::month {
@@ -31,45 +32,6 @@ int longestMonth(EventCalendar calendar, int month) {
     if (calendar == EventCalendar::Shamsi && month <= kLongShamsiMonths)
         return kLongestShamsiMonth;
     return kLongestMonth;
-}
-
-// Whether the bytes are UTF-8 as RFC 3629 has it: shortest forms, no surrogates, to U+10FFFF.
-bool isUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length)
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 // FNV-1a, 64 bits: a short fixed fingerprint of a title for the identifiers.
@@ -159,7 +121,7 @@ std::optional<YearlyProblem> YearlyDateProblem(const cal::Rules& rules, const Ye
         return YearlyProblem::YearsOutOfRange;
     if (date.title.empty())
         return YearlyProblem::EmptyTitle;
-    if (!isUtf8(date.title))
+    if (!IsUtf8(date.title))
         return YearlyProblem::TitleNotUtf8;
     const int day = dayInYear(rules, date, date.firstYear);
     if (absoluteOf(rules, date.calendar, date.firstYear, date.month, day) > range.lastDay)
