@@ -1,6 +1,7 @@
 // Standard output's lines: fields joined by tabs or made into a JSON object, digits and dates
 // written as the command line asks.
 #include "cli/output.h"
+#include "commands/date_entry.h"
 #include "commands/utf8.h"
 
 #include <array>
@@ -14,12 +15,9 @@ namespace {
 // The lines go out in blocks of about this many bytes.
 constexpr std::size_t kOutputBlock = std::size_t{1} << 16;
 
-// UTF-8: the Persian digits U+06F0..U+06F9 are DB B0..B9, the Arabic-Indic U+0660..U+0669
-// D9 A0..A9.
+// UTF-8: the Persian digits U+06F0..U+06F9 are DB B0..B9.
 constexpr unsigned char kPersianDigitLead = 0xDB;
 constexpr unsigned char kPersianDigitZero = 0xB0;
-constexpr unsigned char kArabicDigitLead = 0xD9;
-constexpr unsigned char kArabicDigitZero = 0xA0;
 constexpr std::string_view kReplacement = "\\ufffd";
 // The most bytes one byte of a text becomes: "\ufffd" or "\u00XX".
 constexpr std::size_t kMostBytesPerByte = 6;
@@ -120,13 +118,12 @@ char* writeText(char* to, std::string_view text, Digits digits, bool json) {
             continue;
         }
         if (length == 2 && digits == Digits::Latin) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if ((c == kPersianDigitLead && next >= kPersianDigitZero &&
-                 next < kPersianDigitZero + 10) ||
-                (c == kArabicDigitLead && next >= kArabicDigitZero &&
-                 next < kArabicDigitZero + 10)) {
-                *to++ = static_cast<char>(
-                    '0' + (next - (c == kPersianDigitLead ? kPersianDigitZero : kArabicDigitZero)));
+            // A two-byte character is one UTF-16 unit: a digit the readers take (Persian or
+            // Arabic-Indic) is written 0..9.
+            const auto unit = static_cast<char16_t>(
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu));
+            if (const int value = DigitValue(unit); value >= 0) {
+                *to++ = static_cast<char>('0' + value);
                 i += 2;
                 continue;
             }
